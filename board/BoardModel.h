@@ -1,0 +1,88 @@
+#pragma once
+
+// The puzzle state and the operations that keep it exact.
+//
+// Invariants between operations:
+//  - the covered cells are exactly the cells of the frames in Frames[0 .. FramesEnd);
+//  - EmptyCount counts the covered cells whose Value is 0;
+//  - Counter(d) of a covered cell X is the number of cells holding d in X's row inside a frame
+//    shared with X, plus those in X's column inside a shared frame, plus those in X's box,
+//    plus 1 if X is filled, plus the solver's eliminations of d at X;
+//  - Pieces[0] is EndMark and Pieces[1 .. PiecesTop) is the move history (piece codes, with
+//    EndMark checkpoints only while the solver runs or its answer is shown).
+//
+// Frames must hold valid frame positions (IsValidFramePos); whoever fills the list from
+// outside checks that first.
+
+#include "BoardTypes.h"
+#include "PictureSink.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace kazoru {
+
+enum ModeFlag : int {
+    NormalMode = 0,
+    FrameEditingMode = 2,
+    AnswerViewMode = 4,
+};
+
+class BoardModel {
+public:
+    explicit BoardModel(PictureSink& picture);
+
+    std::array<Cell, CellCount> Board {};
+    std::array<std::int32_t, FramesCapacity> Frames {};
+    int FramesEnd = 0;
+    std::array<std::int32_t, PiecesCapacity> Pieces {};
+    int PiecesTop = 0;
+    int EmptyCount = 0;
+    int Mode = NormalMode;
+    int Cursor = -1;
+    int SelDigit = 0;
+    int ErrorCount = 0;
+    int Level = 0;
+
+    Cell& CellAt(int col, int row) { return Board[CellIndexOf(col, row)]; }
+    const Cell& CellAt(int col, int row) const { return Board[CellIndexOf(col, row)]; }
+
+    void SetPicture(PictureSink& picture) { picture_ = &picture; }
+
+    // Every cell outside, all counters 0, EmptyCount 0. Frames, Pieces and the picture stay.
+    void ClearCells();
+    // No frames, no pieces, Mode 0, board cleared, empty grid drawn. Cursor and SelDigit stay.
+    void ResetPuzzle();
+
+    // Places digit 1..9 into an empty covered cell whose counter for it is 0, or clears the
+    // cell for digit 0. Every other request changes nothing. col and row must be 0..59.
+    void SetCell(int col, int row, int digit);
+
+    // Recomputes cells, counters, EmptyCount, the picture and the piece list from Frames and
+    // Pieces[1 ..] up to the first EndMark; pieces that cannot be placed are dropped.
+    void RebuildBoard();
+
+    // Removes pos from Frames if present, else appends it (ignored on a full list); rebuilds.
+    void ToggleFrame(std::int32_t pos);
+
+    // Resets the puzzle, lays out the given frames in their order and rebuilds.
+    void LoadFrames(std::span<const std::int32_t> positions);
+
+    void PushPiece(std::int32_t entry) { Pieces[PiecesTop++] = entry; }
+
+private:
+    struct Spans {
+        int RowBegin, RowEnd; // columns of the row span
+        int ColumnBegin, ColumnEnd; // rows of the column span
+    };
+
+    Spans SpansOf(int col, int row) const;
+    void AddToBlocks(int col, int row, int digit, int delta);
+    void RemovePieceAboveMark(std::int32_t code);
+    void MarkFrameCells();
+
+    PictureSink* picture_;
+};
+
+} // namespace kazoru

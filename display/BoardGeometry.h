@@ -1,0 +1,36 @@
+#pragma once
+
+// Pixel geometry and colours of the board picture. Screen coordinates of the paint box equal
+// picture coordinates.
+//
+//   x = 0 .. 7        white margin
+//   x = 8 + 16 * i    grid line i (i = 0 .. 60); box line when i % 3 == 0
+//   cell (col, row)   interior x = 16 * col + 9 .. 16 * col + 23 (15 pixels), y likewise
+
+#include <BoardTypes.h>
+
+#include <QRgb>
+
+namespace kazoru {
+
+inline constexpr int CellPixels = 16;
+inline constexpr int MarginPixels = 8;
+inline constexpr int FieldPixels = FieldSize * CellPixels; // 960: the length of every grid line
+inline constexpr int PicturePixels = FieldPixels + 2 * MarginPixels; // 976
+inline constexpr int GridLineCount = FieldSize + 1;
+inline constexpr int GlyphPixels = CellPixels - 1; // a cell interior, and the part of a glyph copied
+inline constexpr int FrameOutlinePixels = FrameSize * CellPixels + 1; // 145
+
+inline constexpr QRgb BackgroundColour = qRgb(255, 255, 255);
+inline constexpr QRgb ThinLineColour = qRgb(232, 232, 232);
+inline constexpr QRgb BoxLineColour = qRgb(208, 208, 208);
+inline constexpr QRgb FrameOutlineColour = qRgb(0, 0, 0);
+inline constexpr QRgb FrameCursorColour = qRgb(255, 0, 0);
+inline constexpr QRgb HighlightColour = qRgb(255, 96, 128);
+inline constexpr QRgb DigitColour = qRgb(0, 0, 0);
+
+// Pixel coordinate of grid line i, and of a cell's interior.
+constexpr int GridLinePixel(int line) { return MarginPixels + CellPixels * line; }
+constexpr int CellInteriorPixel(int cell) { return GridLinePixel(cell) + 1; }
+
+} // namespace kazoru
