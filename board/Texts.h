@@ -1,0 +1,59 @@
+#pragma once
+
+// Every text the program shows, in one place (UTF-8). "%s" and "%d" mark where Format puts
+// its argument.
+
+#include <string>
+#include <string_view>
+
+namespace kazoru::texts {
+
+// Window
+inline constexpr std::string_view WindowCaption = "カゾール";
+inline constexpr std::string_view WindowFont = "ＭＳ Ｐゴシック";
+
+// Buttons: caption and hint
+inline constexpr std::string_view SaveCaption = "保";
+inline constexpr std::string_view SaveHint = "保存";
+inline constexpr std::string_view LoadCaption = "再";
+inline constexpr std::string_view LoadHint = "再開";
+inline constexpr std::string_view FrameEditCaption = "枠";
+inline constexpr std::string_view FrameEditHint = "枠設定";
+inline constexpr std::string_view SolveCaption = "解";
+inline constexpr std::string_view SolveHint = "自動解答";
+inline constexpr std::string_view ResetCaption = "初";
+inline constexpr std::string_view ResetHint = "初期化";
+inline constexpr std::string_view TemplateHints[] = { "型枠１", "型枠２", "型枠３", "型枠４" };
+
+// Digit buttons and popup items 0..9; the popup's last item
+inline constexpr std::string_view DigitCaptions[] = { "空", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
+inline constexpr std::string_view CancelItem = "ｷｬﾝｾﾙ";
+
+// Status line
+inline constexpr std::string_view FrameEditingRequest = "枠を設定してください。";
+inline constexpr std::string_view SolvingWait = "自動解答中しばらくお待ちください。";
+inline constexpr std::string_view SolveContradiction = "エラーがあります。ボタンを押すと戻る";
+inline constexpr std::string_view SolveLevel = "ボタンを押すと戻る  Level(%d)";
+
+// Template question
+inline constexpr std::string_view ClearQuestion = "データをクリアしますか？";
+inline constexpr std::string_view ClearQuestionCaption = "Kazoru";
+
+// Puzzle file
+inline constexpr std::string_view NoData = "データがありません";
+inline constexpr std::string_view CannotOpen = "ファイル %s は開けません";
+inline constexpr std::string_view CannotCreate = "ファイル %s を作成できません";
+inline constexpr std::string_view WriteError = "ストリームへの書き込みエラー";
+inline constexpr std::string_view NotAnInteger = "'%s' は整数ではありません";
+
+// The pattern with its first "%s" or "%d" replaced by argument.
+inline std::string Format(std::string_view pattern, std::string_view argument)
+{
+    std::string text(pattern);
+    const auto mark = text.find('%');
+    if (mark != std::string::npos)
+        text.replace(mark, 2, argument);
+    return text;
+}
+
+} // namespace kazoru::texts
