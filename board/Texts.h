@@ -49,10 +49,12 @@ inline constexpr std::string_view NotAnInteger = "'%s' は整数ではありま�
 // The pattern with its first "%s" or "%d" replaced by argument.
 inline std::string Format(std::string_view pattern, std::string_view argument)
 {
-    std::string text(pattern);
-    const auto mark = text.find('%');
-    if (mark != std::string::npos)
-        text.replace(mark, 2, argument);
+    const auto mark = pattern.find('%');
+    if (mark == std::string_view::npos)
+        return std::string(pattern);
+    std::string text(pattern.substr(0, mark));
+    text += argument;
+    text += pattern.substr(mark + 2);
     return text;
 }
 
