@@ -9,6 +9,7 @@
 
 #include <BoardTypes.h>
 
+#include <QRect>
 #include <QRgb>
 
 namespace kazoru {
@@ -32,5 +33,18 @@ inline constexpr QRgb DigitColour = qRgb(0, 0, 0);
 // Pixel coordinate of grid line i, and of a cell's interior.
 constexpr int GridLinePixel(int line) { return MarginPixels + CellPixels * line; }
 constexpr int CellInteriorPixel(int cell) { return GridLinePixel(cell) + 1; }
+
+// The 15x15 interior of cell (col, row).
+constexpr QRect CellInteriorRect(int col, int row)
+{
+    return QRect(CellInteriorPixel(col), CellInteriorPixel(row), GlyphPixels, GlyphPixels);
+}
+
+// The 145x145 outline of the frame at pos: on the frame's outer grid lines, both ends included.
+constexpr QRect FrameOutlineRect(int framePos)
+{
+    return QRect(GridLinePixel(ColumnOf(framePos)), GridLinePixel(RowOf(framePos)),
+        FrameOutlinePixels, FrameOutlinePixels);
+}
 
 } // namespace kazoru

@@ -1,0 +1,51 @@
+#pragma once
+
+// Puts the board on the screen: the picture, the black frame outlines and the cursor that
+// the model's Cursor and Mode name.
+//
+//   frame cursor  red outline of the FramePos in Cursor (frame editing)
+//   cell cursor   the covered cell in Cursor drawn from the highlight strip, and its
+//                 candidates in the status line (normal mode)
+//
+// Outlines and cursors go onto the screen image only; the next PaintBoard removes them.
+
+#include "BoardPicture.h"
+#include "ScreenImage.h"
+#include "StatusLine.h"
+
+#include <BoardModel.h>
+
+namespace kazoru {
+
+// Cursor when nothing is highlighted.
+inline constexpr int NoCursor = -1;
+
+// A blank, then for d = 1..9 the digit d where counter d of the cell is 0, else a blank.
+// A filled cell gives ten blanks.
+QString CandidateText(const Cell& cell);
+
+class BoardDisplay {
+public:
+    BoardDisplay(
+        BoardModel& model, const BoardPicture& picture, ScreenImage& screen, StatusLine& status);
+
+    // The picture, every frame's outline in list order, then the cursor again.
+    void PaintBoard();
+
+    // pos is -1 or a FramePos; the outline is drawn whether or not a frame lies there.
+    void ShowFrameCursor(int pos);
+    // pos is -1 (nothing happens) or the FramePos on show; repaints the board.
+    void HideFrameCursor(int pos);
+    // pos is -1 or any CellIndex; an uncovered cell is refused by clearing Cursor.
+    void ShowCellCursor(int pos);
+    // pos is -1 or the CellIndex on show; empties the status line in any case.
+    void HideCellCursor(int pos);
+
+private:
+    BoardModel& model_;
+    const BoardPicture& picture_;
+    ScreenImage& screen_;
+    StatusLine& status_;
+};
+
+} // namespace kazoru
