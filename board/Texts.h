@@ -45,6 +45,11 @@ inline constexpr std::string_view CannotOpen = "ファイル %s は開けませ�
 inline constexpr std::string_view CannotCreate = "ファイル %s を作成できません";
 inline constexpr std::string_view WriteError = "ストリームへの書き込みエラー";
 inline constexpr std::string_view NotAnInteger = "'%s' は整数ではありません";
+// A puzzle file that does not fit the board model, naming the offending line
+inline constexpr std::string_view FrameOutsideField = "'%s' は盤面に収まる枠の位置ではありません";
+inline constexpr std::string_view PieceOutsideField = "'%s' は盤面の升目に置いた数字 1～9 のデータではありません";
+inline constexpr std::string_view TooManyFrames = "'%s' で枠のデータが上限を超えます";
+inline constexpr std::string_view TooManyPieces = "'%s' で数字のデータが上限を超えます";
 
 // The pattern with its first "%s" or "%d" replaced by argument.
 inline std::string Format(std::string_view pattern, std::string_view argument)

@@ -1,0 +1,30 @@
+#pragma once
+
+// The puzzle file "Kazoru.KZX": where it lives, saving and resuming. The window, the headless
+// solve command and the fuzzer share this one reader and writer.
+
+#include "PuzzleFileError.h"
+#include "PuzzleLists.h"
+
+#include <BoardModel.h>
+#include <QString>
+#include <optional>
+
+namespace kazoru::storage {
+
+// "Kazoru.KZX" in programDirectory when that directory can be written, else in the user's
+// application data directory, which is created when missing. Saving and resuming ask the same.
+QString PuzzleFilePath(const QString& programDirectory);
+// The same for the directory of the running executable.
+QString PuzzleFilePath();
+
+// Writes the frame list and the pieces below the first end mark. Without frames nothing is
+// written and an existing file stays as it is. The file is replaced atomically: a failed save
+// throws PuzzleFileError and leaves the previous file byte for byte as it was.
+void SavePuzzleFile(const QString& path, const BoardModel& model);
+
+// Reads and checks the whole file before anyone touches the board. std::nullopt: the first line
+// is not the header. Throws PuzzleFileError for every other failure.
+std::optional<PuzzleLists> ReadPuzzleFile(const QString& path);
+
+} // namespace kazoru::storage

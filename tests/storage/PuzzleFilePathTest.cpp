@@ -1,0 +1,48 @@
+#include "PuzzleFixtures.h"
+#include "TestRegistry.h"
+
+#include <PuzzleFile.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace kazoru::storage;
+
+class PuzzleFilePathTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir directory_;
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void fileLivesBesideTheProgram()
+    {
+        QCOMPARE(PuzzleFilePath(directory_.path()), directory_.filePath("Kazoru.KZX"));
+        QCOMPARE(
+            PuzzleFilePath(), QDir(QCoreApplication::applicationDirPath()).filePath("Kazoru.KZX"));
+    }
+
+    void programDirectoryThatCannotBeWrittenFallsBackToUserData_data()
+    {
+        QTest::addColumn<QString>("programDirectory");
+        QTest::newRow("missing directory") << directory_.filePath("missing");
+        QTest::newRow("regular file") << directory_.filePath("program");
+    }
+
+    void programDirectoryThatCannotBeWrittenFallsBackToUserData()
+    {
+        QFETCH(QString, programDirectory);
+        QVERIFY(kazoru::testing::WriteBytes(directory_.filePath("program"), "binary"));
+        const QString dataDirectory
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(dataDirectory).removeRecursively();
+
+        QCOMPARE(PuzzleFilePath(programDirectory), QDir(dataDirectory).filePath("Kazoru.KZX"));
+        QVERIFY(QFileInfo(dataDirectory).isDir());
+    }
+};
+
+KAZORU_TEST(PuzzleFilePathTest)
+#include "PuzzleFilePathTest.moc"
