@@ -1,0 +1,70 @@
+#pragma once
+
+// Puzzles of the public collections in their plain-text formats, placed on the field.
+//
+//   classic  one line of 81 characters per puzzle, rows top to bottom
+//   others   one block of exactly R lines of C characters per puzzle (the shape's box),
+//            blocks separated by one empty line; a line that lost its trailing spaces is
+//            padded to C
+//
+// '1'..'9' is a given, '.' an empty covered cell, ' ' a cell that belongs to no grid of the
+// shape. The shape's box is centred on the field and moved up and left onto the 3-cell
+// raster: a classic grid lands at FramePos 1464, a samurai on the corners-and-centre template.
+// No Qt.
+
+#include <BoardModel.h>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kazoru::storage {
+
+struct GridOrigin {
+    int Row;
+    int Column;
+};
+
+// A layout of overlapping 9x9 grids inside a box of Rows x Columns cells.
+struct PuzzleShape {
+    std::string_view Name;
+    int Rows;
+    int Columns;
+    std::span<const GridOrigin> Grids; // top-left cells inside the box, in frame-list order
+    bool OneLinePerPuzzle; // the classic format: the box's rows joined on one line
+};
+
+// One puzzle laid on the field: frame positions in the shape's order and the givens as piece
+// codes in row-major order of the field.
+struct TextPuzzle {
+    std::vector<std::int32_t> Frames;
+    std::vector<std::int32_t> Givens;
+};
+
+// Malformed puzzle text; the message names the line (and the file, when read from one).
+class TextPuzzleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::span<const PuzzleShape> PuzzleShapes();
+// The shape called name, or nullptr.
+const PuzzleShape* FindShape(std::string_view name);
+// The shape that a token of the file name names ("janko_sumo.txt" is sumo); classic when none.
+const PuzzleShape& ShapeForFileName(std::string_view fileName);
+
+// The frame positions of the shape's grids, centred on the field.
+std::vector<std::int32_t> ShapeFramePositions(const PuzzleShape& shape);
+
+// Every puzzle of the text, in order. Throws TextPuzzleError on malformed text.
+std::vector<TextPuzzle> ParseTextPuzzles(std::string_view text, const PuzzleShape& shape);
+// The same for a whole file; throws TextPuzzleError also when it cannot be read.
+std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path, const PuzzleShape& shape);
+
+// Resets the model, lays out the puzzle's frames and places its givens through SetCell, which
+// refuses a given that an earlier one forbids.
+void LoadTextPuzzle(BoardModel& model, const TextPuzzle& puzzle);
+
+} // namespace kazoru::storage
