@@ -1,24 +1,23 @@
-#include <BoardModel.h>
-#include <BoardPicture.h>
+// Starts Kazoru: one window, no arguments, no settings. An exception during start-up is shown
+// in the exception box; the program always ends with 0.
+
+#include "Dialogs.h"
+#include "MainWindow.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPixmap>
-#include <QScrollArea>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    QApplication application(argc, argv);
-    kazoru::BoardPicture picture;
-    kazoru::BoardModel model(picture);
-    model.ResetPuzzle();
-
-    QScrollArea window;
-    auto* board = new QLabel;
-    board->setPixmap(QPixmap::fromImage(picture.Image()));
-    window.setWidget(board);
-    window.resize(339, 305);
-    window.show();
-    application.exec();
+    // The program reads no arguments; the toolkit gets only the program's name.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
+    kazoru::MessageBoxDialogs dialogs;
+    try {
+        kazoru::TForm1 form(dialogs, QCoreApplication::applicationDirPath());
+        form.show();
+        QApplication::exec();
+    } catch (const std::exception& error) {
+        kazoru::ShowException(dialogs, error);
+    }
     return 0;
 }

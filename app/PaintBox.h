@@ -1,0 +1,38 @@
+#pragma once
+
+// PaintBox1: shows the screen image at the picture's size and passes pointer input on, in
+// picture coordinates. It draws nothing of its own.
+
+#include "PopupMenu.h"
+
+#include <QWidget>
+#include <ScreenImage.h>
+
+namespace kazoru {
+
+class PaintBox final : public QWidget {
+    Q_OBJECT
+
+public:
+    PaintBox(PopupMenu* popupMenu, QWidget* parent);
+
+    ScreenImage& Screen() { return screen_; }
+
+signals:
+    void Shown();
+    void MouseMoved(int x, int y);
+    void MouseReleased(Qt::MouseButton button, int x, int y);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    ScreenImage screen_;
+    PopupMenu* popupMenu_;
+};
+
+} // namespace kazoru

@@ -1,0 +1,94 @@
+// The pointer over the paint box, the digit buttons and the digit menu.
+
+#include "MainWindow.h"
+#include "PointerMapping.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace kazoru {
+
+// The cursor follows the pointer: the frame around it in frame editing, else the covered cell
+// under it. Every move over a covered cell arms the digit menu with the cell's value marked.
+void TForm1::PB1Move(int x, int y)
+{
+    PopupMenu1->AutoPopup = false;
+    if (InAnswerView())
+        return;
+    int target = NoCursor;
+    if (const std::optional<FieldCell> cell = PixelToCell(x, y)) {
+        const int value = model_.CellAt(cell->Col, cell->Row).Value;
+        if (InFrameEditing()) {
+            target = FrameAroundCell(cell->Col, cell->Row);
+        } else if (value != OutsideValue) {
+            OfferPopupMenu(value);
+            target = CellIndexOf(cell->Col, cell->Row);
+        }
+    }
+    if (target != model_.Cursor)
+        MoveCursor(target);
+}
+
+void TForm1::OfferPopupMenu(int value)
+{
+    PopupMenu1->AutoPopup = true;
+    K[value]->setChecked(true);
+}
+
+void TForm1::MoveCursor(int target)
+{
+    if (InFrameEditing()) {
+        display_->HideFrameCursor(model_.Cursor);
+        display_->ShowFrameCursor(target);
+    } else {
+        display_->HideCellCursor(model_.Cursor);
+        display_->ShowCellCursor(target);
+    }
+}
+
+// A left release places the selected digit, or in frame editing toggles the frame around the
+// pointer and ends frame editing. The cell cursor then stands on the cell under the pointer.
+void TForm1::PB1Up(Qt::MouseButton button, int x, int y)
+{
+    if (InAnswerView() || button != Qt::LeftButton)
+        return;
+    int target = NoCursor;
+    if (const std::optional<FieldCell> cell = PixelToCell(x, y)) {
+        if (InFrameEditing()) {
+            model_.Mode &= ~FrameEditingMode;
+            model_.Cursor = NoCursor;
+            ToggleFrame(FrameAroundCell(cell->Col, cell->Row));
+            target = CellIndexOf(cell->Col, cell->Row);
+        } else if (model_.CellAt(cell->Col, cell->Row).Value != OutsideValue) {
+            model_.SetCell(cell->Col, cell->Row, model_.SelDigit);
+            target = CellIndexOf(cell->Col, cell->Row);
+        }
+    }
+    display_->HideCellCursor(model_.Cursor);
+    display_->ShowCellCursor(target);
+}
+
+// The chosen digit's button is the one disabled button.
+void TForm1::SelectDigit(int digit)
+{
+    model_.SelDigit = digit;
+    for (int other = 0; other <= DigitCount; ++other)
+        B[other]->setEnabled(other != digit);
+}
+
+void TForm1::EnterDigit(int digit)
+{
+    if (model_.Cursor == NoCursor)
+        return;
+    model_.SetCell(ColumnOf(model_.Cursor), RowOf(model_.Cursor), digit);
+    display_->PaintBoard();
+}
+
+void TForm1::ToggleFrame(std::int32_t pos)
+{
+    model_.ToggleFrame(pos);
+    StatusBar1->SetText(QString());
+    display_->PaintBoard();
+}
+
+} // namespace kazoru

@@ -1,0 +1,116 @@
+#pragma once
+
+// A main window on the screen, driven through real mouse events, with a program directory of
+// its own for the puzzle file and message boxes answered by the test.
+
+#include "ScriptedDialogs.h"
+
+#include <BoardGeometry.h>
+#include <MainWindow.h>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QtText.h>
+#include <Texts.h>
+#include <memory>
+#include <vector>
+
+namespace kazoru::testing {
+
+class WindowFixture {
+public:
+    ScriptedDialogs Dialogs;
+    std::unique_ptr<QTemporaryDir> ProgramDirectory;
+    std::unique_ptr<TForm1> Form;
+
+    bool Open()
+    {
+        Dialogs = {};
+        ProgramDirectory = std::make_unique<QTemporaryDir>();
+        Form = std::make_unique<TForm1>(Dialogs, ProgramDirectory->path());
+        Form->show();
+        return QTest::qWaitForWindowExposed(Form.get());
+    }
+
+    void Close()
+    {
+        Form.reset();
+        ProgramDirectory.reset();
+    }
+
+    const BoardModel& Model() const { return Form->Model(); }
+    QString Status() const { return Form->StatusBar1->Text(); }
+    QString PuzzleFilePath() const
+    {
+        return ProgramDirectory->filePath(QStringLiteral("Kazoru.KZX"));
+    }
+
+    static QPoint CellCentre(int col, int row)
+    {
+        return QPoint(
+            CellInteriorPixel(col) + GlyphPixels / 2, CellInteriorPixel(row) + GlyphPixels / 2);
+    }
+
+    // Scrolls the pixel into view first: a real pointer reaches only what is visible.
+    void MoveTo(QPoint pixel)
+    {
+        Form->ScrollBox1->ensureVisible(pixel.x(), pixel.y());
+        QTest::mouseMove(Form->PaintBox1, pixel);
+    }
+
+    // A right press also asks for the context menu, as the windowing system does.
+    void ClickAt(QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
+    {
+        MoveTo(pixel);
+        QTest::mouseClick(Form->PaintBox1, button, {}, pixel);
+        if (button == Qt::RightButton) {
+            QContextMenuEvent request(
+                QContextMenuEvent::Mouse, pixel, Form->PaintBox1->mapToGlobal(pixel));
+            QApplication::sendEvent(Form->PaintBox1, &request);
+        }
+    }
+
+    void ClickCell(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ClickAt(CellCentre(col, row), button);
+    }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Selects the digit with its button and enters it at each cell by a left click.
+    void EnterDigit(int digit, const std::vector<QPoint>& cells)
+    {
+        if (Form->B[digit]->isEnabled())
+            Click(Form->B[digit]);
+        for (const QPoint& cell : cells)
+            ClickCell(cell.x(), cell.y());
+    }
+
+    int Value(int col, int row) const { return Model().CellAt(col, row).Value; }
+
+    std::vector<std::int32_t> Pieces() const
+    {
+        return { Model().Pieces.begin() + 1, Model().Pieces.begin() + Model().PiecesTop };
+    }
+
+    // A puzzle file in the program directory, lines ended by CR LF.
+    void WritePuzzleFile(const QStringList& lines) const
+    {
+        QFile file(PuzzleFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const QString& line : lines)
+            file.write(line.toLatin1() + "\r\n");
+    }
+
+    std::vector<std::int32_t> Frames() const
+    {
+        return { Model().Frames.begin(), Model().Frames.begin() + Model().FramesEnd };
+    }
+};
+
+} // namespace kazoru::testing
