@@ -15,7 +15,7 @@ namespace kazoru::storage {
 // "Kazoru.KZX" in programDirectory when that directory can be written, else in the user's
 // application data directory, which is created when missing. Saving and resuming ask the same.
 QString PuzzleFilePath(const QString& programDirectory);
-// The same for the directory of the running executable.
+// The same for the directory of the running executable (needs the application object).
 QString PuzzleFilePath();
 
 // Writes the frame list and the pieces below the first end mark. Without frames nothing is

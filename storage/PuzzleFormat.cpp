@@ -13,7 +13,7 @@ constexpr std::string_view Header = "[Kazorix data]";
 constexpr std::string_view FrameSectionTitle = "[Waku data]";
 constexpr std::string_view PieceSectionTitle = "[Piece data]";
 constexpr int HeaderLine = 0;
-constexpr int FirstFrameLine = 2; // the section title between them is skipped unread
+constexpr int FirstFrameLine = 2; // line 1, the frame section's title, is skipped unread
 
 // What one section of the file admits, and how a line outside it is reported.
 struct Section {
@@ -23,9 +23,9 @@ struct Section {
     std::string_view TooManyEntries;
 };
 
-constexpr Section Frames { IsValidFramePos, MaxFrameEntries, texts::FrameOutsideField,
+constexpr Section FrameSection { IsValidFramePos, MaxFrameEntries, texts::FrameOutsideField,
     texts::TooManyFrames };
-constexpr Section Pieces { IsValidPieceCode, MaxPieceEntries, texts::PieceOutsideField,
+constexpr Section PieceSection { IsValidPieceCode, MaxPieceEntries, texts::PieceOutsideField,
     texts::TooManyPieces };
 
 void AppendEntry(std::vector<std::int32_t>& entries, std::string_view line, const Section& section)
@@ -68,9 +68,9 @@ std::optional<PuzzleLists> ParsePuzzleFile(std::string_view bytes)
     int line = FirstFrameLine;
     // Past the end every line reads as empty, which is no integer: the loop ends.
     for (; lines[line] != PieceSectionTitle; ++line)
-        AppendEntry(lists.Frames, lines[line], Frames);
+        AppendEntry(lists.Frames, lines[line], FrameSection);
     for (++line; line < lines.Count(); ++line)
-        AppendEntry(lists.Pieces, lines[line], Pieces);
+        AppendEntry(lists.Pieces, lines[line], PieceSection);
     return lists;
 }
 

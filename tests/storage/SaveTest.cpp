@@ -151,12 +151,13 @@ private slots:
         QFETCH(QString, obstacle);
         QFETCH(bool, obstacleIsDirectory);
         QFETCH(QString, target);
-        const QString obstaclePath = directory_.filePath(obstacle);
+        const QTemporaryDir scratch;
+        const QString obstaclePath = scratch.filePath(obstacle);
         if (obstacleIsDirectory)
             QVERIFY(QDir().mkpath(obstaclePath));
         else
             QVERIFY(testing::WriteBytes(obstaclePath, testing::WorkedExampleFile));
-        const QString path = directory_.filePath(target);
+        const QString path = scratch.filePath(target);
         EnterPosition();
 
         QCOMPARE(SaveError(path, model_), CannotCreate(path));
@@ -166,8 +167,6 @@ private slots:
             QVERIFY(QDir(obstaclePath).isEmpty());
         else
             QCOMPARE(testing::ReadBytes(obstaclePath), testing::WorkedExampleFile);
-        QDir(obstaclePath).removeRecursively();
-        QFile::remove(obstaclePath);
     }
 
     void saveIntoReadOnlyDirectoryKeepsThePreviousFile()
