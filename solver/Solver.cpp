@@ -1,0 +1,61 @@
+#include "Solver.h"
+
+#include "CandidateGrid.h"
+#include "TrialSearch.h"
+
+#include <Texts.h>
+
+namespace kazoru {
+
+namespace {
+
+// Raw score 0..19 to the level shown: 0 or 1 -> 0, 2 or 3 -> 1, 4..15 -> 2, 16..19 -> 3.
+int DisplayedLevel(int rawScore)
+{
+    if (rawScore >= 4)
+        return rawScore / 16 + 2;
+    return rawScore >= 2 ? 1 : 0;
+}
+
+std::string StatusText(int errorCount, int level)
+{
+    if (errorCount != 0)
+        return std::string(texts::SolveContradiction);
+    return texts::Format(texts::SolveLevel, std::to_string(level));
+}
+
+// The search ran on its own copy; the board takes over its net effect: the main line's
+// placements in their order (pushed above the checkpoint and drawn by SetCell, as if made
+// there) and the eliminations as counter increments. Trials leave no net effect.
+void CarryOver(const TrialSearch& search, BoardModel& model)
+{
+    for (const Placement& placement : search.MainLine())
+        model.SetCell(ColumnOf(placement.Cell), RowOf(placement.Cell), placement.Digit);
+    for (const Placement& elimination : search.Eliminations())
+        ++model.Board[elimination.Cell].Counter(elimination.Digit);
+}
+
+} // namespace
+
+SolveReport Solve(BoardModel& model)
+{
+    model.Level = 0;
+    model.PushPiece(EndMark); // the solve checkpoint
+    CandidateGrid grid(model);
+    TrialSearch search(grid);
+    search.SolveWithTrials();
+    CarryOver(search, model);
+    --model.PiecesTop;
+
+    model.ErrorCount = search.ErrorCount();
+    model.Level = DisplayedLevel(search.RawScore());
+    SolveReport report;
+    report.StatusText = StatusText(model.ErrorCount, model.Level);
+    report.RawScore = search.RawScore();
+    report.SetCellCalls = search.SetCellCalls();
+    report.Trials = search.Trials();
+    report.Eliminations = static_cast<std::int64_t>(search.Eliminations().size());
+    return report;
+}
+
+} // namespace kazoru
