@@ -57,16 +57,20 @@ void TForm1::BInitClick()
     display_->PaintBoard();
 }
 
+// With no frames there is nothing to lose, and nothing is asked.
 void TForm1::ApplyTemplate(int number)
 {
-    const bool framesExist = model_.FramesEnd != 0;
-    if (framesExist
-        && !dialogs_.Confirm(
-            ToQString(texts::ClearQuestionCaption), ToQString(texts::ClearQuestion)))
+    if (model_.FramesEnd != 0 && !ConfirmClearing())
         return;
     model_.LoadFrames(TemplateFrames[number - 1]);
     CentreView();
     display_->PaintBoard();
+}
+
+bool TForm1::ConfirmClearing()
+{
+    return dialogs_.Confirm(
+        ToQString(texts::ClearQuestionCaption), ToQString(texts::ClearQuestion));
 }
 
 // The templates lie around the middle of the field.

@@ -126,6 +126,7 @@ private:
 
     // Templates and the puzzle file
     void ApplyTemplate(int number);
+    bool ConfirmClearing();
     void CentreView();
     QString PuzzleFile() const;
 
