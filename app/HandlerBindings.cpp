@@ -49,6 +49,8 @@ void TForm1::ConnectHandlers()
         Bind(B[digit], &QPushButton::clicked, DigitButtonHandlers[digit]);
         Bind(K[digit], &QAction::triggered, DigitItemHandlers[digit]);
     }
+    // The screen image keeps what was drawn on it, so the board is painted when the paint box
+    // first shows, and paint events only copy the image.
     Bind(PaintBox1, &PaintBox::Shown, &TForm1::PBPaint);
     connect(PaintBox1, &PaintBox::MouseMoved, this,
         [this](int x, int y) { RunHandler([=, this] { PB1Move(x, y); }); });

@@ -121,6 +121,7 @@ private:
     bool InFrameEditing() const { return (model_.Mode & FrameEditingMode) != 0; }
     bool InAnswerView() const { return (model_.Mode & AnswerViewMode) != 0; }
     void EnterAnswerView();
+    void SolveShowingTheWait();
     void LeaveAnswerView();
     void SetEditingControlsVisible(bool visible);
 

@@ -139,9 +139,9 @@ void TForm1::CreatePopupMenu()
 
 void TForm1::SetTabOrder()
 {
-    const std::array<QWidget*, 16> chain { BWaku, B[0], B[1], B[2], B[3], B[4], B[5], B[6], B[7],
-        B[8], B[9], BAuto, BInit, BSave, BLoad, ScrollBox1 };
-    for (std::size_t i = 1; i < chain.size(); ++i)
+    QWidget* const chain[] { BWaku, B[0], B[1], B[2], B[3], B[4], B[5], B[6], B[7], B[8], B[9],
+        BAuto, BInit, BSave, BLoad, ScrollBox1 };
+    for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
 

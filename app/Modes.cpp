@@ -31,8 +31,36 @@ void TForm1::BAutoClick()
         EnterAnswerView();
 }
 
-// The solve holds the window until it ends, so the hidden buttons, the wait text and the
-// hourglass are put on the screen first, without letting any input event through.
+namespace {
+
+// While the solve runs, the solve button is hidden and the window shows the hourglass. Both
+// come back however the solve ends, so the way out of the answer view stays open.
+class SolveInProgress {
+public:
+    SolveInProgress(QWidget& window, QWidget& solveButton)
+        : window_(window)
+        , solveButton_(solveButton)
+    {
+        window_.setCursor(Qt::WaitCursor);
+        solveButton_.hide();
+    }
+
+    ~SolveInProgress()
+    {
+        solveButton_.show();
+        window_.unsetCursor();
+    }
+
+    SolveInProgress(const SolveInProgress&) = delete;
+    SolveInProgress& operator=(const SolveInProgress&) = delete;
+
+private:
+    QWidget& window_;
+    QWidget& solveButton_;
+};
+
+} // namespace
+
 void TForm1::EnterAnswerView()
 {
     if (InFrameEditing()) {
@@ -44,16 +72,19 @@ void TForm1::EnterAnswerView()
     model_.Mode |= AnswerViewMode;
     SetEditingControlsVisible(false);
     StatusBar1->SetText(ToQString(texts::SolvingWait));
-    setCursor(Qt::WaitCursor);
-    BAuto->hide();
+    SolveShowingTheWait();
+    display_->PaintBoard();
+}
+
+// The solve holds the window until it ends, so the hidden buttons, the wait text and the
+// hourglass are put on the screen first, without letting any input event through.
+void TForm1::SolveShowingTheWait()
+{
+    const SolveInProgress solving(*this, *BAuto);
     Panel2->repaint();
     StatusBar1->repaint();
-
     const SolveReport report = Solve(model_);
     StatusBar1->SetText(QString::fromStdString(report.StatusText));
-    BAuto->show();
-    unsetCursor();
-    display_->PaintBoard();
 }
 
 // The rebuild replays the pieces below the solver's mark: the entered position comes back.

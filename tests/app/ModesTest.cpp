@@ -166,7 +166,7 @@ private slots:
     void answerViewHidesTheEditingControlsAndIgnoresThePointer()
     {
         testing::WindowFixture::Click(Form().SBWaku2);
-        window_.EnterDigit(5, { { 30, 30 } });
+        window_.Place(5, { { 30, 30 } });
         testing::WindowFixture::Click(Form().BAuto);
         const QSet<QWidget*> editingControls { Form().BWaku, Form().BInit, Form().B[0], Form().B[1],
             Form().B[2], Form().B[3], Form().B[4], Form().B[5], Form().B[6], Form().B[7],
@@ -225,7 +225,7 @@ private slots:
     void resetKeepsTheSelectedDigit()
     {
         testing::WindowFixture::Click(Form().SBWaku2);
-        window_.EnterDigit(5, { { 30, 30 } });
+        window_.Place(5, { { 30, 30 } });
         testing::WindowFixture::Click(Form().BWaku);
         testing::WindowFixture::Click(Form().BInit);
         QVERIFY(window_.Frames().empty());

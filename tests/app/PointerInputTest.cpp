@@ -102,7 +102,7 @@ private slots:
     void movesMarkTheMenuItemOfTheValue()
     {
         LayTemplate2();
-        window_.EnterDigit(7, { { 24, 24 } });
+        window_.Place(7, { { 24, 24 } });
         window_.MoveTo(window_.CellCentre(25, 24));
         QCOMPARE(CheckedItem(), 0);
         QVERIFY(window_.Form->PopupMenu1->AutoPopup);
@@ -126,8 +126,8 @@ private slots:
         QFETCH(int, selected);
         QFETCH(int, value);
         LayTemplate2();
-        window_.EnterDigit(3, { { 30, 30 } });
-        window_.EnterDigit(selected, { { 30, 30 } });
+        window_.Place(3, { { 30, 30 } });
+        window_.Place(selected, { { 30, 30 } });
         QCOMPARE(window_.Value(30, 30), value);
         QCOMPARE(Model().Cursor, CellIndexOf(30, 30));
         const QString expected = value == 0 ? QStringLiteral(" 123456789") : QString(10, u' ');
@@ -137,7 +137,7 @@ private slots:
     void onlyTheLeftButtonPlaces()
     {
         LayTemplate2();
-        window_.EnterDigit(4, {});
+        window_.Place(4, {});
         window_.ClickCell(30, 30, Qt::MiddleButton);
         window_.ClickCell(30, 30, Qt::RightButton);
         window_.Form->PopupMenu1->close();
@@ -188,7 +188,7 @@ private slots:
         // The cell cursor stands on the cell under the pointer.
         QCOMPARE(Model().Cursor, CellIndexOf(28, 28));
         QCOMPARE(window_.Status(), QStringLiteral(" 123456789"));
-        window_.EnterDigit(2, { { 28, 28 } });
+        window_.Place(2, { { 28, 28 } });
         QCOMPARE(window_.Value(28, 28), 2);
         QCOMPARE(window_.Frames(), std::vector<std::int32_t> { CentreFrame });
     }

@@ -32,8 +32,8 @@ class TemplatesAndFilesTest : public QObject {
     void LayEnteredPosition()
     {
         testing::WindowFixture::Click(Form().SBWaku2);
-        window_.EnterDigit(5, { { 24, 24 } });
-        window_.EnterDigit(3, { { 30, 26 } });
+        window_.Place(5, { { 24, 24 } });
+        window_.Place(3, { { 30, 26 } });
         Form().ScrollBox1->horizontalScrollBar()->setValue(0);
         Form().ScrollBox1->verticalScrollBar()->setValue(0);
     }

@@ -83,7 +83,7 @@ public:
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Selects the digit with its button and enters it at each cell by a left click.
-    void EnterDigit(int digit, const std::vector<QPoint>& cells)
+    void Place(int digit, const std::vector<QPoint>& cells)
     {
         if (Form->B[digit]->isEnabled())
             Click(Form->B[digit]);
