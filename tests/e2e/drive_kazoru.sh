@@ -48,14 +48,23 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name 'カゾール' | 
 # No window manager: the window stands where the program put it. Enlarged, the whole field
 # fits in the scroll box and nothing scrolls.
 xdotool windowsize --sync "$window" 1100 1040
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
 panel_x=$((X + 1))                                   # inside Panel1's bevel
 panel_y=$((Y + 1))
 
-shoot() { import -window root "$work/$1.png"; }
+# Takes the screenshot NAME until CHECK, a function of it, holds: the program paints in its
+# own time. Gives up after ten seconds.
+shoot_until() {
+    local name=$1 check=$2
+    for _ in $(seq 50); do
+        import -window root "$work/$name.png"
+        "$check" "$name" && return 0
+        sleep 0.2
+    done
+    fail "$check"
+}
 
-# "r,g,b" of a screen pixel in the screenshot.
+# "r,g,b" of a screen pixel in a screenshot.
 pixel() {
     convert "$work/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
 }
@@ -67,10 +76,13 @@ black_in_cell() {
         -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
 }
 
+cell_corner() { pixel "$1" $((origin_x + 16 * $2 + 9)) $((origin_y + 16 * $3 + 9)); }
+panel_pixel() { pixel "$1" $((panel_x + $2)) $((panel_y + $3)); }
+
 # A move with --sync would wait forever when the pointer is already there.
 click_at() {
     xdotool mousemove "$1" "$2" sleep 0.1 click "${3:-1}"
-    sleep 0.3
+    sleep 0.2
 }
 
 click_button() { # left, top, width, height inside Panel2
@@ -80,49 +92,57 @@ click_button() { # left, top, width, height inside Panel2
 cell_x() { echo $((origin_x + 16 * $1 + 16)); }
 cell_y() { echo $((origin_y + 16 * $1 + 16)); }
 
-click_button 8 112 23 22 # template 2
-shoot template
+# The picture's origin on the screen, found by its grid: the first box line is at picture
+# pixel (8, 8), and the grid is 961 pixels wide and high.
+field_shown() {
+    local grid
+    grid=$(convert "$work/$1.png" -crop "1000x1000+$((X + 74))+$((Y + 1))" +repage \
+        -fill black +opaque 'rgb(208,208,208)' -format '%@' info:)
+    [[ $grid =~ ^961x961\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    origin_x=$((X + 74 + BASH_REMATCH[1] - 8))
+    origin_y=$((Y + 1 + BASH_REMATCH[2] - 8))
+}
 
-# The picture's origin on the screen: its first box line is at picture pixel (8, 8).
-grid=$(convert "$work/template.png" -crop "1000x1000+$((X + 74))+$((Y + 1))" +repage \
-    -fill black +opaque 'rgb(208,208,208)' -format '%@' info:)
-[[ $grid =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "grid not found: $grid"
-[[ ${BASH_REMATCH[1]} == 961 && ${BASH_REMATCH[2]} == 961 ]] || fail "grid is $grid"
-origin_x=$((X + 74 + BASH_REMATCH[3] - 8))
-origin_y=$((Y + 1 + BASH_REMATCH[4] - 8))
+# The outline of template 2's first frame, 1098 (row 18, column 18).
+template_2_outlined() { [[ $(pixel "$1" $((origin_x + 296)) $((origin_y + 296))) == 0,0,0 ]]; }
+
+# A 5 at (24, 24), a 3 at (30, 26) under the cell cursor, nothing at (25, 24).
+digits_entered() {
+    (($(black_in_cell "$1" 24 24) > 20 && $(black_in_cell "$1" 30 26) > 20)) &&
+        (($(black_in_cell "$1" 25 24) == 0)) && [[ $(cell_corner "$1" 30 26) == 255,96,128 ]]
+}
+
+# The solve has ended when "解" is back; the editing buttons and the cursor are gone.
+answer_view_shown() {
+    [[ $(panel_pixel "$1" 12 196) != "$panel_face" && $(panel_pixel "$1" 52 140) == "$panel_face" &&
+        $(panel_pixel "$1" 20 20) == "$panel_face" && $(cell_corner "$1" 30 26) == 255,255,255 ]]
+}
+
+entered_position_back() {
+    (($(black_in_cell "$1" 24 24) == $(black_in_cell digits 24 24))) &&
+        (($(black_in_cell "$1" 30 26) > 20)) && [[ $(panel_pixel "$1" 52 140) != "$panel_face" ]]
+}
+
+shoot_until start field_shown
+panel_face=$(panel_pixel start 36 600) # below the last button
+click_button 8 112 23 22               # template 2
+shoot_until template template_2_outlined
 
 click_button 40 128 25 25 # "５"
 click_at "$(cell_x 24)" "$(cell_y 24)"
 click_at "$(cell_x 30)" "$(cell_y 26)" 3
+sleep 0.3
 xdotool key Down Down Down Down Return # 空, １, ２, ３
-sleep 0.5
-shoot digits
-
-[[ $(pixel digits $((origin_x + 296)) $((origin_y + 296))) == 0,0,0 ]] || fail "no outline of frame 1098"
-(($(black_in_cell digits 24 24) > 20)) || fail "no 5 at (24, 24)"
-(($(black_in_cell digits 30 26) > 20)) || fail "no 3 at (30, 26)"
-(($(black_in_cell digits 25 24) == 0)) || fail "(25, 24) is not empty"
-[[ $(pixel digits $((origin_x + 16 * 30 + 9)) $((origin_y + 16 * 26 + 9))) == 255,96,128 ]] ||
-    fail "no cell cursor on (30, 26)"
+shoot_until digits digits_entered
 
 click_button 8 192 25 25 # "解"
-sleep 1
-shoot answer
-panel_face=$(pixel answer $((panel_x + 36)) $((panel_y + 600)))
-[[ $(pixel answer $((panel_x + 52)) $((panel_y + 140))) == "$panel_face" ]] || fail "digit buttons shown"
-[[ $(pixel answer $((panel_x + 20)) $((panel_y + 20))) == "$panel_face" ]] || fail "save button shown"
-[[ $(pixel answer $((origin_x + 16 * 30 + 9)) $((origin_y + 16 * 26 + 9))) == 255,255,255 ]] ||
-    fail "cursor shown in answer view"
-
+shoot_until answer answer_view_shown
 click_button 8 192 25 25 # "解" again: back
-shoot back
-(($(black_in_cell back 24 24) == $(black_in_cell digits 24 24))) || fail "the 5 did not come back"
-(($(black_in_cell back 30 26) > 20)) || fail "the 3 did not come back"
-[[ $(pixel back $((panel_x + 52)) $((panel_y + 140))) != "$panel_face" ]] || fail "digit buttons hidden"
+shoot_until back entered_position_back
 
 click_button 8 8 25 25 # "保"
-sleep 0.3
 printf '[Kazorix data]\r\n[Waku data]\r\n1098\r\n1110\r\n1464\r\n1818\r\n1830\r\n[Piece data]\r\n329144\r\n198198\r\n' \
     >"$work/expected.KZX"
+for _ in $(seq 50); do [[ -f $work/bin/Kazoru.KZX ]] && break; sleep 0.2; done
 cmp "$work/bin/Kazoru.KZX" "$work/expected.KZX" || fail "saved file differs"
 echo "PASS"
