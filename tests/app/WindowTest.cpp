@@ -13,15 +13,16 @@ class WindowTest : public QObject {
 
     TForm1& Form() { return *window_.Form; }
 
-    // The widgets that take the focus with Tab, in order, from the first button on.
+    // The widgets that take the focus with Tab, once round the chain from the first button.
     QList<QWidget*> TabChain()
     {
         QList<QWidget*> chain;
-        for (QWidget* widget = Form().BWaku; chain.size() < 16;
-             widget = widget->nextInFocusChain()) {
+        QWidget* widget = Form().BWaku;
+        do {
             if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isVisibleTo(&Form()))
                 chain << widget;
-        }
+            widget = widget->nextInFocusChain();
+        } while (widget != Form().BWaku);
         return chain;
     }
 
