@@ -1,0 +1,183 @@
+#include "Fixtures.h"
+#include "SolveComparison.h"
+#include "TestRegistry.h"
+
+#include <ReferenceSolver.h>
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace kazoru;
+
+namespace {
+
+// The everyday run takes this many puzzles of every corpus file, spread over the file; with
+// KAZORU_WHOLE_CORPUS set (the test labelled long) it takes every puzzle.
+constexpr int SamplePerFile = 3;
+constexpr int LayoutsPerRow = 4; // random positions per row of the layout table
+constexpr int MaxGivenAttempts = 2000; // a crowded layout may have too few empty cells left
+
+bool WholeCorpus()
+{
+    return qEnvironmentVariableIsSet("KAZORU_WHOLE_CORPUS");
+}
+
+std::vector<std::string> CorpusFiles()
+{
+    std::vector<std::string> files;
+    for (const char* folder : { "classic", "samurai", "multigrid" }) {
+        for (const auto& entry : std::filesystem::directory_iterator(testing::CorpusPath(folder))) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".txt") && std::count(name.begin(), name.end(), '.') == 1)
+                files.push_back(std::string(folder) + "/" + name);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::size_t> PuzzlesToSolve(std::size_t count)
+{
+    std::vector<std::size_t> chosen;
+    const std::size_t taken = WholeCorpus() ? count : std::min<std::size_t>(count, SamplePerFile);
+    for (std::size_t i = 0; i < taken; ++i)
+        chosen.push_back(i * count / taken);
+    return chosen;
+}
+
+// Every digit the search placed agrees with the puzzle's one solution.
+std::string DisagreementWithSolution(const BoardModel& solved, const testing::Position& solution)
+{
+    for (const std::int32_t code : solution.Givens) {
+        const int value = solved.Board[PieceCell(code)].Value;
+        if (value != 0 && value != PieceDigit(code))
+            return "cell " + std::to_string(PieceCell(code)) + " holds " + std::to_string(value)
+                + ", the solution " + std::to_string(PieceDigit(code));
+    }
+    return {};
+}
+
+} // namespace
+
+// The fast solver against the reference: the same outcome, down to every counter, piece slot
+// and SetCell call, on the real puzzles of the corpus and on random layouts.
+class DifferentialTest : public QObject {
+    Q_OBJECT
+
+    NullPictureSink picture_;
+    std::mt19937 random_;
+
+    int Uniform(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
+
+    // The reference's outcome, after checking that the fast solver's is the same.
+    testing::Solved CompareSolvers(const BoardModel& position, const std::string& name)
+    {
+        testing::Solved reference = testing::SolveCopy(position, &ReferenceSolve);
+        const std::string difference
+            = testing::FirstDifference(testing::SolveCopy(position, &Solve), reference);
+        if (!difference.empty())
+            QTest::qFail((name + ": " + difference).c_str(), __FILE__, __LINE__);
+        return reference;
+    }
+
+    std::int32_t RandomFramePos(int firstBox, int boxes)
+    {
+        return CellIndexOf(
+            BoxSize * (firstBox + Uniform(0, boxes)), BoxSize * (firstBox + Uniform(0, boxes)));
+    }
+
+    // Frames on the raster within a square of spread + 3 boxes, so that they overlap the more
+    // the smaller the spread; then givens, each a random candidate of a random covered cell.
+    BoardModel RandomPosition(int frames, int spread, int givens)
+    {
+        BoardModel model(picture_);
+        const int firstBox = Uniform(0, LastFrameOrigin / BoxSize - spread);
+        while (model.FramesEnd < frames)
+            model.ToggleFrame(RandomFramePos(firstBox, spread));
+        for (int attempt = 0; model.PiecesTop - 1 < givens && attempt < MaxGivenAttempts; ++attempt)
+            PlaceRandomCandidate(model);
+        return model;
+    }
+
+    // Tries the digits in turn from a random one on, so that the cell gets a candidate if it
+    // is empty and has one.
+    void PlaceRandomCandidate(BoardModel& model)
+    {
+        const std::int32_t frame = model.Frames[Uniform(0, model.FramesEnd - 1)];
+        const int col = ColumnOf(frame) + Uniform(0, FrameSize - 1);
+        const int row = RowOf(frame) + Uniform(0, FrameSize - 1);
+        const int first = Uniform(1, DigitCount);
+        for (int i = 0; i < DigitCount && model.CellAt(col, row).Value == 0; ++i)
+            model.SetCell(col, row, (first + i - 1) % DigitCount + 1);
+    }
+
+private slots:
+    void corpus_data()
+    {
+        QTest::addColumn<std::string>("file");
+        for (const std::string& file : CorpusFiles())
+            QTest::addRow("%s", file.c_str()) << file;
+    }
+
+    void corpus()
+    {
+        QFETCH(std::string, file);
+        const std::string name = std::filesystem::path(file).filename().string();
+        const storage::PuzzleShape& shape = storage::ShapeForFileName(name);
+        const auto puzzles = storage::ReadTextPuzzleFile(testing::CorpusPath(file), shape);
+        const std::string solutionsFile = testing::CorpusPath(
+            std::filesystem::path(file).replace_extension(".solutions.txt").string());
+        const auto solutions = std::filesystem::exists(solutionsFile)
+            ? storage::ReadTextPuzzleFile(solutionsFile, shape)
+            : std::vector<storage::TextPuzzle> {};
+
+        for (const std::size_t index : PuzzlesToSolve(puzzles.size())) {
+            BoardModel position(picture_);
+            storage::LoadTextPuzzle(position, puzzles[index]);
+            const std::string puzzle = name + " #" + std::to_string(index + 1);
+            const testing::Solved reference = CompareSolvers(position, puzzle);
+            if (QTest::currentTestFailed())
+                return;
+            if (solutions.empty())
+                continue;
+            const std::string disagreement
+                = DisagreementWithSolution(reference.Model, solutions.at(index));
+            QVERIFY2(disagreement.empty(), (puzzle + ": " + disagreement).c_str());
+        }
+    }
+
+    // Few givens leave several solutions and many trials; random givens soon contradict, some
+    // only after eliminations.
+    void randomLayouts_data()
+    {
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<int>("givens");
+        QTest::newRow("one frame, sparse") << 1 << 0 << 18;
+        QTest::newRow("one frame, dense") << 1 << 0 << 40;
+        QTest::newRow("two frames") << 2 << 2 << 18;
+        QTest::newRow("three frames") << 3 << 2 << 20;
+        QTest::newRow("four frames, heavily overlapping") << 4 << 1 << 25;
+        QTest::newRow("five frames") << 5 << 2 << 25;
+        QTest::newRow("ten frames, loose, dense") << 10 << 8 << 100;
+    }
+
+    void randomLayouts()
+    {
+        QFETCH(int, frames);
+        QFETCH(int, spread);
+        QFETCH(int, givens);
+        random_.seed(frames * 1000 + givens);
+        for (int layout = 0; layout < LayoutsPerRow && !QTest::currentTestFailed(); ++layout)
+            CompareSolvers(
+                RandomPosition(frames, spread, givens), "layout " + std::to_string(layout));
+    }
+};
+
+KAZORU_TEST(DifferentialTest)
+#include "DifferentialTest.moc"
