@@ -1,0 +1,40 @@
+#pragma once
+
+// What kazoru-solve prints for one solved puzzle. The full report, one "key value" line each:
+//
+//   frames <number of frames>
+//   pieces <pieces after the rebuild, before solving>
+//   error <1 if ErrorCount is non-zero after the solve, else 0>
+//   level <displayed level>
+//   raw <raw score>
+//   empty <EmptyCount after the solve>
+//   status <status text>
+//   grid <first row> <first column> <rows> <columns>     box of the covered cells
+//   <one line per row of the box: '#' uncovered, '.' empty, else the digit>
+//   pieces_after <PiecesTop after the solve>
+//   <Pieces[1 .. PiecesTop - 1], one space apart, EndMark as E>
+//
+// With no frame the grid line reads "grid 0 0 0 0" and no row lines follow.
+
+#include <BoardModel.h>
+#include <Solver.h>
+#include <chrono>
+#include <string>
+
+namespace kazoru::cli {
+
+struct SolvedPuzzle {
+    const std::string& Name;
+    const BoardModel& Model; // after the solve
+    int PiecesBeforeSolve;
+    const SolveReport& Report;
+    std::chrono::microseconds SolveTime;
+};
+
+std::string FullReport(const SolvedPuzzle& puzzle);
+// "<name> level <level> error <0|1> empty <count> micros <solve time>"
+std::string SummaryLine(const SolvedPuzzle& puzzle);
+// "<name> setcell <calls> trials <count> eliminations <count> micros <solve time>"
+std::string StatsLine(const SolvedPuzzle& puzzle);
+
+} // namespace kazoru::cli
