@@ -1,6 +1,7 @@
 #include "TextPuzzle.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -228,6 +229,12 @@ std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path, const Puzzle
     } catch (const TextPuzzleError& error) {
         throw TextPuzzleError(path + ": " + error.what());
     }
+}
+
+std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    return ReadTextPuzzleFile(path, ShapeForFileName(name));
 }
 
 void LoadTextPuzzle(BoardModel& model, const TextPuzzle& puzzle)

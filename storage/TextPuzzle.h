@@ -62,6 +62,8 @@ std::vector<std::int32_t> ShapeFramePositions(const PuzzleShape& shape);
 std::vector<TextPuzzle> ParseTextPuzzles(std::string_view text, const PuzzleShape& shape);
 // The same for a whole file; throws TextPuzzleError also when it cannot be read.
 std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path, const PuzzleShape& shape);
+// The same in the shape that the file's name gives.
+std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path);
 
 // Resets the model, lays out the puzzle's frames and places its givens through SetCell, which
 // refuses a given that an earlier one forbids.

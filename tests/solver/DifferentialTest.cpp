@@ -128,12 +128,11 @@ private slots:
     {
         QFETCH(std::string, file);
         const std::string name = std::filesystem::path(file).filename().string();
-        const storage::PuzzleShape& shape = storage::ShapeForFileName(name);
-        const auto puzzles = storage::ReadTextPuzzleFile(testing::CorpusPath(file), shape);
+        const auto puzzles = storage::ReadTextPuzzleFile(testing::CorpusPath(file));
         const std::string solutionsFile = testing::CorpusPath(
             std::filesystem::path(file).replace_extension(".solutions.txt").string());
         const auto solutions = std::filesystem::exists(solutionsFile)
-            ? storage::ReadTextPuzzleFile(solutionsFile, shape)
+            ? storage::ReadTextPuzzleFile(solutionsFile)
             : std::vector<storage::TextPuzzle> {};
 
         for (const std::size_t index : PuzzlesToSolve(puzzles.size())) {

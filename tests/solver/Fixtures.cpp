@@ -1,7 +1,5 @@
 #include "Fixtures.h"
 
-#include <filesystem>
-
 namespace kazoru::testing {
 
 std::string CorpusPath(std::string_view file)
@@ -11,9 +9,7 @@ std::string CorpusPath(std::string_view file)
 
 Position CorpusPuzzle(std::string_view file, int number)
 {
-    const std::string name = std::filesystem::path(file).filename().string();
-    return storage::ReadTextPuzzleFile(CorpusPath(file), storage::ShapeForFileName(name))
-        .at(number - 1);
+    return storage::ReadTextPuzzleFile(CorpusPath(file)).at(number - 1);
 }
 
 } // namespace kazoru::testing
