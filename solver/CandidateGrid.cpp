@@ -11,9 +11,7 @@ namespace {
 constexpr std::uint64_t UnitLineMask = (1u << FrameSize) - 1; // nine cells of a frame row or column
 constexpr std::uint64_t BoxLineMask = (1u << BoxSize) - 1; // three cells of a box row
 constexpr int WordBits = 64;
-// A placement journals at most its own candidates, itself, and its peers: two spans of at
-// most 17 cells and the box.
-constexpr int MaxJournalPerPlacement = DigitCount + 1 + 2 * (2 * FrameSize - 1) + BoxSize * BoxSize;
+constexpr int CountsPerWord = 8;
 
 constexpr std::uint64_t Bit(int position)
 {
@@ -57,7 +55,7 @@ template <typename Visit> void CandidateGrid::ForEachCellOf(const Unit& unit, Vi
     }
 }
 
-// Spans, covered cells and units follow the frames; they stay fixed for the whole solve.
+// Units, spans and covered cells follow the frames; they stay fixed for the whole solve.
 void CandidateGrid::CompileLayout(const BoardModel& model)
 {
     for (int i = 0; model.Frames[i] < EndMark; ++i) {
@@ -69,24 +67,21 @@ void CandidateGrid::CompileLayout(const BoardModel& model)
             AddUnit(UnitKind::Row, top + k, left);
     }
     for (int cell = 0; cell < CellCount; ++cell) {
-        values_[cell] = model.Board[cell].Value;
-        if (values_[cell] != OutsideValue)
+        now_.Values[cell] = model.Board[cell].Value;
+        if (now_.Values[cell] != OutsideValue)
             coveredCells_.push_back(static_cast<std::uint16_t>(cell));
     }
     // A box is a unit when its top-left cell is covered.
     for (int top = 0; top < FieldSize; top += BoxSize) {
         for (int left = 0; left < FieldSize; left += BoxSize) {
-            if (values_[CellIndexOf(left, top)] != OutsideValue)
+            if (now_.Values[CellIndexOf(left, top)] != OutsideValue)
                 AddUnit(UnitKind::Box, top, left);
         }
     }
     CompileSpans();
     IndexUnitsByCell();
-    journal_.resize(coveredCells_.size() * MaxJournalPerPlacement);
-    unitTotal_ = static_cast<int>(units_.size());
-    unitWords_ = (unitTotal_ + WordBits - 1) / WordBits;
-    unitCounts_.assign((DigitCount + 1) * unitTotal_, 0);
-    singleUnits_.assign((DigitCount + 1) * unitWords_, 0);
+    unitWords_ = (static_cast<int>(units_.size()) + CountsPerWord - 1) / CountsPerWord;
+    now_.UnitCounts.assign((DigitCount + 1) * unitWords_, ~std::uint64_t { 0 });
 }
 
 void CandidateGrid::AddUnit(UnitKind kind, int line, int first)
@@ -111,238 +106,184 @@ void CandidateGrid::CompileSpans()
     }
 }
 
-int CandidateGrid::LineWord(const Unit& unit)
-{
-    return unit.Kind == UnitKind::Row ? unit.Line : FieldSize + unit.Line;
-}
-
-// Each cell's frame rows and columns, in scan order, as one slice of cellLines_; its box.
+// Each cell's units, in scan order, as one slice of cellUnits_.
 void CandidateGrid::IndexUnitsByCell()
 {
-    cellBox_.fill(-1);
-    cellLinesBegin_.assign(CellCount + 1, 0);
-    for (const Unit& unit : units_) {
-        if (unit.Kind != UnitKind::Box)
-            ForEachCellOf(unit, [&](int cell) { ++cellLinesBegin_[cell + 1]; });
-    }
-    std::partial_sum(cellLinesBegin_.begin(), cellLinesBegin_.end(), cellLinesBegin_.begin());
-    std::vector<std::uint32_t> next(cellLinesBegin_.begin(), cellLinesBegin_.end() - 1);
-    cellLines_.resize(cellLinesBegin_.back());
-    for (int index = 0; index < static_cast<int>(units_.size()); ++index) {
-        const Unit& unit = units_[index];
-        ForEachCellOf(unit, [&](int cell) {
-            if (unit.Kind == UnitKind::Box)
-                cellBox_[cell] = static_cast<std::int16_t>(index);
-            else
-                cellLines_[next[cell]++]
-                    = { static_cast<std::uint16_t>(index), unit.First, unit.Kind == UnitKind::Row };
-        });
+    cellUnitsBegin_.assign(CellCount + 1, 0);
+    for (const Unit& unit : units_)
+        ForEachCellOf(unit, [&](int cell) { ++cellUnitsBegin_[cell + 1]; });
+    std::partial_sum(cellUnitsBegin_.begin(), cellUnitsBegin_.end(), cellUnitsBegin_.begin());
+    std::vector<std::uint32_t> next(cellUnitsBegin_.begin(), cellUnitsBegin_.end() - 1);
+    cellUnits_.resize(cellUnitsBegin_.back());
+    for (std::size_t unit = 0; unit < units_.size(); ++unit) {
+        ForEachCellOf(units_[unit],
+            [&](int cell) { cellUnits_[next[cell]++] = static_cast<std::uint16_t>(unit); });
     }
 }
 
 void CandidateGrid::LoadCandidates(const BoardModel& model)
 {
     for (const int cell : coveredCells_) {
-        if (values_[cell] != 0)
+        if (now_.Values[cell] != 0)
             continue;
-        ++emptyCount_;
+        ++now_.EmptyCount;
         for (int digit = 1; digit <= DigitCount; ++digit) {
             if (model.Board[cell].Counter(digit) == 0)
-                RestoreCandidate(SiteOf(cell), digit);
+                AddCandidate(RowOf(cell), ColumnOf(cell), digit);
         }
-        if (AtMostOneBit(candidates_[cell]))
+        if (AtMostOneBit(now_.Candidates[cell]))
             SetNaked(RowOf(cell), ColumnOf(cell));
     }
     for (std::size_t unit = 0; unit < units_.size(); ++unit) {
-        for (int digit = 1; digit <= DigitCount; ++digit) {
-            const int count = std::popcount(UnitBits(units_[unit], digit));
-            UnitCounts(digit)[unit] = static_cast<std::uint16_t>(count);
-            if (count == 1)
-                SingleUnitWords(digit)[unit / WordBits] |= Bit(unit % WordBits);
-        }
+        for (int digit = 1; digit <= DigitCount; ++digit)
+            UnitCounts(digit)[unit]
+                = static_cast<std::uint8_t>(std::popcount(UnitBits(units_[unit], digit)));
     }
+    now_.CountsChanged.fill(true);
+    trialStart_ = now_;
 }
 
 inline void CandidateGrid::SetNaked(int row, int col)
 {
-    nakedRows_[row] |= Bit(col);
-    nakedRowSummary_ |= Bit(row);
+    now_.NakedRows[row] |= Bit(col);
+    now_.NakedRowSummary |= Bit(row);
 }
 
 inline void CandidateGrid::ClearNaked(int row, int col)
 {
-    nakedRows_[row] &= ~Bit(col);
-    if (nakedRows_[row] == 0)
-        nakedRowSummary_ &= ~Bit(row);
+    now_.NakedRows[row] &= ~Bit(col);
+    if (now_.NakedRows[row] == 0)
+        now_.NakedRowSummary &= ~Bit(row);
 }
 
-// A unit is marked exactly while its count is 1.
-inline void CandidateGrid::CountDownUnit(int unit, int digit)
-{
-    std::uint64_t& word = SingleUnitWords(digit)[unit / WordBits];
-    const std::uint64_t bit = Bit(unit % WordBits);
-    const bool single = --UnitCounts(digit)[unit] == 1;
-    word = (word & ~bit) | ((std::uint64_t { 0 } - single) & bit);
-}
-
-// One candidate fewer in each of the cell's units.
+// One candidate fewer in every unit of the cell.
 inline void CandidateGrid::CountDown(int cell, int digit)
 {
-    const LineRef* end = cellLines_.data() + cellLinesBegin_[cell + 1];
-    for (const LineRef* line = cellLines_.data() + cellLinesBegin_[cell]; line != end; ++line)
-        CountDownUnit(line->Unit, digit);
-    if (cellBox_[cell] >= 0)
-        CountDownUnit(cellBox_[cell], digit);
+    std::uint8_t* counts = UnitCounts(digit);
+    const std::uint16_t* end = cellUnits_.data() + cellUnitsBegin_[cell + 1];
+    for (const std::uint16_t* unit = cellUnits_.data() + cellUnitsBegin_[cell]; unit != end; ++unit)
+        --counts[*unit];
+    now_.CountsChanged[digit] = true;
 }
 
-// The same for a peer that lost the digit placed at `placed`, leaving out the units through
-// the placed cell: those have lost the digit everywhere and are zeroed at once.
-inline void CandidateGrid::CountDownPeer(Site peer, int digit, Site placed)
+// Takes digit out of cell (col, row) but for its line bits: its candidates, its naked state
+// and its counts.
+inline void CandidateGrid::RemoveCandidate(int row, int col, int digit)
 {
-    const int cell = SiteCell(peer);
-    const bool sameRow = SiteRow(peer) == SiteRow(placed);
-    const bool sameColumn = SiteColumn(peer) == SiteColumn(placed);
-    const auto rowOffset = static_cast<unsigned>(SiteRow(placed));
-    const auto columnOffset = static_cast<unsigned>(SiteColumn(placed));
-    const LineRef* end = cellLines_.data() + cellLinesBegin_[cell + 1];
-    for (const LineRef* line = cellLines_.data() + cellLinesBegin_[cell]; line != end; ++line) {
-        const bool throughPlaced = line->Row ? sameRow && columnOffset - line->First < FrameSize
-                                             : sameColumn && rowOffset - line->First < FrameSize;
-        if (!throughPlaced)
-            CountDownUnit(line->Unit, digit);
-    }
-    const int box = cellBox_[cell];
-    if (box >= 0 && box != cellBox_[SiteCell(placed)])
-        CountDownUnit(box, digit);
-}
-
-inline void CandidateGrid::ZeroUnits(int cell, int digit)
-{
-    const auto zero = [&](int unit) {
-        UnitCounts(digit)[unit] = 0;
-        SingleUnitWords(digit)[unit / WordBits] &= ~Bit(unit % WordBits);
-    };
-    const LineRef* end = cellLines_.data() + cellLinesBegin_[cell + 1];
-    for (const LineRef* line = cellLines_.data() + cellLinesBegin_[cell]; line != end; ++line)
-        zero(line->Unit);
-    if (cellBox_[cell] >= 0)
-        zero(cellBox_[cell]);
-}
-
-inline void CandidateGrid::RemoveCandidate(Site site, int digit)
-{
-    const int cell = SiteCell(site);
-    const int row = SiteRow(site);
-    const int col = SiteColumn(site);
-    std::uint16_t& candidates = candidates_[cell];
+    const int cell = CellIndexOf(col, row);
+    std::uint16_t& candidates = now_.Candidates[cell];
     candidates &= ~(1u << digit);
-    lineBits_[digit][row] &= ~Bit(col);
-    lineBits_[digit][FieldSize + col] &= ~Bit(row);
     if (AtMostOneBit(candidates))
         SetNaked(row, col);
+    CountDown(cell, digit);
 }
 
-inline void CandidateGrid::RemoveJournaled(Site site, int digit)
+inline void CandidateGrid::RemoveFromRow(int digit, int row, std::uint64_t columns)
 {
-    RemoveCandidate(site, digit);
-    journal_[journalSize_++] = JournalEntry(site, digit);
-}
-
-// Only a rollback or the initial load restores; both set the counts, marks and naked cells
-// wholesale.
-inline void CandidateGrid::RestoreCandidate(Site site, int digit)
-{
-    const int row = SiteRow(site);
-    const int col = SiteColumn(site);
-    candidates_[SiteCell(site)] |= 1u << digit;
-    lineBits_[digit][row] |= Bit(col);
-    lineBits_[digit][FieldSize + col] |= Bit(row);
-}
-
-// Removes the placed digit from `cells` (a bit per column) of one row, or (Vertical, a bit
-// per row) of one column.
-template <bool Vertical>
-inline void CandidateGrid::RemoveFromLine(int digit, int line, std::uint64_t cells, Site placed)
-{
-    for (; cells != 0; cells &= cells - 1) {
-        const int across = LowestBit(cells);
-        const Site peer = SiteOf(Vertical ? CellIndexOf(line, across) : CellIndexOf(across, line));
-        RemoveJournaled(peer, digit);
-        CountDownPeer(peer, digit, placed);
+    now_.Lines[row][digit] &= ~columns;
+    for (; columns != 0; columns &= columns - 1) {
+        const int col = LowestBit(columns);
+        now_.Lines[FieldSize + col][digit] &= ~Bit(row);
+        RemoveCandidate(row, col, digit);
     }
 }
 
-// The cell's own candidates go first, then the placement itself, then the digit from every
-// peer in its row span, column span and box that still had it.
+inline void CandidateGrid::RemoveFromColumn(int digit, int col, std::uint64_t rows)
+{
+    now_.Lines[FieldSize + col][digit] &= ~rows;
+    for (; rows != 0; rows &= rows - 1) {
+        const int row = LowestBit(rows);
+        now_.Lines[row][digit] &= ~Bit(col);
+        RemoveCandidate(row, col, digit);
+    }
+}
+
+// Only the initial load adds candidates; it counts the units afterwards.
+void CandidateGrid::AddCandidate(int row, int col, int digit)
+{
+    now_.Lines[row][digit] |= Bit(col);
+    now_.Lines[FieldSize + col][digit] |= Bit(row);
+    now_.Candidates[CellIndexOf(col, row)] |= 1u << digit;
+}
+
+// The cell's own candidates go first, then the digit from every peer in its row span,
+// column span and box that still had it. Every row and column touched is noted for EndTrial.
 void CandidateGrid::Place(int cell, int digit)
 {
-    const Site site = SiteOf(cell);
-    const int row = SiteRow(site);
-    const int col = SiteColumn(site);
-    for (std::uint16_t others = candidates_[cell] & ~(1u << digit); others != 0;
-         others &= others - 1) {
-        RemoveJournaled(site, LowestBit(others));
-        CountDown(cell, LowestBit(others));
+    const int row = RowOf(cell);
+    const int col = ColumnOf(cell);
+    for (std::uint16_t own = now_.Candidates[cell]; own != 0; own &= own - 1) {
+        now_.Lines[row][LowestBit(own)] &= ~Bit(col);
+        now_.Lines[FieldSize + col][LowestBit(own)] &= ~Bit(row);
+        CountDown(cell, LowestBit(own));
     }
-    RemoveJournaled(site, digit);
-    ZeroUnits(cell, digit);
-    values_[cell] = static_cast<std::int8_t>(digit);
-    --emptyCount_;
+    now_.Candidates[cell] = 0;
     ClearNaked(row, col);
-    journal_[journalSize_++] = JournalEntry(site, PlacementMark);
 
-    const DigitBits& lines = lineBits_[digit];
     const Spans& spans = spans_[cell];
-    RemoveFromLine<false>(digit, row, lines[row] & BitRange(spans.RowBegin, spans.RowEnd), site);
-    RemoveFromLine<true>(
-        digit, col, lines[FieldSize + col] & BitRange(spans.ColumnBegin, spans.ColumnEnd), site);
+    const std::uint64_t rowPeers = now_.Lines[row][digit] & BitRange(spans.RowBegin, spans.RowEnd);
+    RemoveFromRow(digit, row, rowPeers);
+    const std::uint64_t columnPeers
+        = now_.Lines[FieldSize + col][digit] & BitRange(spans.ColumnBegin, spans.ColumnEnd);
+    RemoveFromColumn(digit, col, columnPeers);
     const int boxTop = BoxOrigin(row);
-    const std::uint64_t boxColumns = BoxLineMask << BoxOrigin(col);
-    for (int r = boxTop; r < boxTop + BoxSize; ++r)
-        RemoveFromLine<false>(digit, r, lines[r] & boxColumns, site);
-}
-
-int CandidateGrid::Mark()
-{
-    if (depth_ == checkpoints_.size())
-        checkpoints_.emplace_back();
-    Checkpoint& checkpoint = checkpoints_[depth_];
-    checkpoint.JournalSize = journalSize_;
-    checkpoint.NakedRows = nakedRows_;
-    checkpoint.NakedRowSummary = nakedRowSummary_;
-    checkpoint.UnitCounts.assign(unitCounts_.begin(), unitCounts_.end());
-    checkpoint.SingleUnits.assign(singleUnits_.begin(), singleUnits_.end());
-    return static_cast<int>(depth_++);
-}
-
-int CandidateGrid::RollBack(int mark)
-{
-    const Checkpoint& checkpoint = checkpoints_[mark];
-    int placements = 0;
-    for (std::size_t i = journalSize_; i-- > checkpoint.JournalSize;) {
-        const Site entry = journal_[i];
-        const int digit = static_cast<int>(entry >> 24);
-        if (digit != PlacementMark) {
-            RestoreCandidate(entry, digit);
-        } else {
-            values_[SiteCell(entry)] = 0;
-            ++emptyCount_;
-            ++placements;
-        }
+    const int boxLeft = BoxOrigin(col);
+    std::uint64_t boxRows = 0;
+    std::uint64_t boxColumns = 0;
+    for (int r = boxTop; r < boxTop + BoxSize; ++r) {
+        const std::uint64_t peers = now_.Lines[r][digit] & (BoxLineMask << boxLeft);
+        if (peers == 0)
+            continue;
+        RemoveFromRow(digit, r, peers);
+        boxRows |= Bit(r);
+        boxColumns |= peers;
     }
-    journalSize_ = checkpoint.JournalSize;
-    nakedRows_ = checkpoint.NakedRows;
-    nakedRowSummary_ = checkpoint.NakedRowSummary;
-    std::copy(checkpoint.UnitCounts.begin(), checkpoint.UnitCounts.end(), unitCounts_.begin());
-    std::copy(checkpoint.SingleUnits.begin(), checkpoint.SingleUnits.end(), singleUnits_.begin());
-    depth_ = static_cast<std::size_t>(mark);
+    touchedRows_ |= Bit(row) | columnPeers | boxRows;
+    touchedColumns_ |= Bit(col) | rowPeers | boxColumns;
+    now_.Values[cell] = static_cast<std::int8_t>(digit);
+    --now_.EmptyCount;
+}
+
+// Copies the touched rows and columns, and the counts, from source to target.
+void CandidateGrid::Restore(State& target, const State& source)
+{
+    for (std::uint64_t rows = touchedRows_; rows != 0; rows &= rows - 1) {
+        const int row = LowestBit(rows);
+        const int first = CellIndexOf(0, row);
+        std::copy_n(&source.Values[first], FieldSize, &target.Values[first]);
+        std::copy_n(&source.Candidates[first], FieldSize, &target.Candidates[first]);
+        target.Lines[row] = source.Lines[row];
+        target.NakedRows[row] = source.NakedRows[row];
+    }
+    for (std::uint64_t columns = touchedColumns_; columns != 0; columns &= columns - 1) {
+        const int line = FieldSize + LowestBit(columns);
+        target.Lines[line] = source.Lines[line];
+    }
+    target.NakedRowSummary = source.NakedRowSummary;
+    target.EmptyCount = source.EmptyCount;
+    target.CountsChanged = source.CountsChanged;
+    std::copy(source.UnitCounts.begin(), source.UnitCounts.end(), target.UnitCounts.begin());
+    touchedRows_ = 0;
+    touchedColumns_ = 0;
+}
+
+void CandidateGrid::BeginTrial()
+{
+    Restore(trialStart_, now_);
+}
+
+int CandidateGrid::EndTrial()
+{
+    const int placements = trialStart_.EmptyCount - now_.EmptyCount;
+    Restore(now_, trialStart_);
     return placements;
 }
 
 void CandidateGrid::Eliminate(int cell, int digit)
 {
-    RemoveCandidate(SiteOf(cell), digit);
-    CountDown(cell, digit);
+    RemoveFromRow(digit, RowOf(cell), Bit(ColumnOf(cell)));
+    touchedRows_ |= Bit(RowOf(cell));
+    touchedColumns_ |= Bit(ColumnOf(cell));
 }
 
 int CandidateGrid::NextNakedCell(int from) const
@@ -350,39 +291,48 @@ int CandidateGrid::NextNakedCell(int from) const
     if (from >= CellCount)
         return -1;
     const int row = RowOf(from);
-    const std::uint64_t rest = nakedRows_[row] & BitsFrom(ColumnOf(from));
+    const std::uint64_t rest = now_.NakedRows[row] & BitsFrom(ColumnOf(from));
     if (rest != 0)
         return CellIndexOf(LowestBit(rest), row);
-    const std::uint64_t laterRows = nakedRowSummary_ & BitsFrom(row + 1);
+    const std::uint64_t laterRows = now_.NakedRowSummary & BitsFrom(row + 1);
     if (laterRows == 0)
         return -1;
     const int next = LowestBit(laterRows);
-    return CellIndexOf(LowestBit(nakedRows_[next]), next);
+    return CellIndexOf(LowestBit(now_.NakedRows[next]), next);
 }
 
-int CandidateGrid::NextSingleUnit(int digit, int from) const
+// Eight counts at a time: a byte of x ^ ones is zero where the count is 1, and the lowest
+// byte that (x - ones) & ~x & highs flags is the first such byte.
+int CandidateGrid::NextSingleUnit(int digit, int from)
 {
-    const std::uint64_t* changed = SingleUnitWords(digit);
-    int word = from / WordBits;
-    if (word >= unitWords_)
+    if (!now_.CountsChanged[digit])
         return -1;
-    std::uint64_t bits = changed[word] & BitsFrom(from % WordBits);
-    while (bits == 0) {
-        if (++word == unitWords_)
-            return -1;
-        bits = changed[word];
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    const std::uint64_t* counts = UnitCountWords(digit);
+    for (int word = from / CountsPerWord; word < unitWords_; ++word) {
+        std::uint64_t ones = counts[word] ^ Ones;
+        if (word == from / CountsPerWord)
+            ones |= Bit(CountsPerWord * (from % CountsPerWord)) - 1; // counts before `from`
+        const std::uint64_t flags = (ones - Ones) & ~ones & Highs;
+        if (flags != 0)
+            return word * CountsPerWord + LowestBit(flags) / CountsPerWord;
     }
-    return word * WordBits + LowestBit(bits);
+    if (from == 0)
+        now_.CountsChanged[digit] = false;
+    return -1;
 }
 
 std::uint64_t CandidateGrid::UnitBits(const Unit& unit, int digit) const
 {
-    const DigitBits& lines = lineBits_[digit];
-    if (unit.Kind != UnitKind::Box)
-        return (lines[LineWord(unit)] >> unit.First) & UnitLineMask;
+    const auto& lines = now_.Lines;
+    if (unit.Kind == UnitKind::Column)
+        return (lines[FieldSize + unit.Line][digit] >> unit.First) & UnitLineMask;
+    if (unit.Kind == UnitKind::Row)
+        return (lines[unit.Line][digit] >> unit.First) & UnitLineMask;
     std::uint64_t bits = 0; // the box's rows one after the other
     for (int k = 0; k < BoxSize; ++k)
-        bits |= ((lines[unit.Line + k] >> unit.First) & BoxLineMask) << (BoxSize * k);
+        bits |= ((lines[unit.Line + k][digit] >> unit.First) & BoxLineMask) << (BoxSize * k);
     return bits;
 }
 

@@ -78,13 +78,13 @@ void TrialSearch::FindHiddenSingles()
 bool TrialSearch::TryCandidate(int cell, int digit)
 {
     ++trials_;
-    const int mark = grid_.Mark();
+    grid_.BeginTrial();
     inTrial_ = true;
     Place(cell, digit);
     errorCount_ = 0;
     FindHiddenSingles();
     inTrial_ = false;
-    setCellCalls_ += grid_.RollBack(mark);
+    setCellCalls_ += grid_.EndTrial();
     if (errorCount_ == 0)
         return false;
     grid_.Eliminate(cell, digit);
