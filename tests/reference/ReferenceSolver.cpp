@@ -10,12 +10,14 @@ constexpr int NakedSinglesBit = 1;
 constexpr int HiddenSinglesBit = 2;
 constexpr int EliminationScore = 4;
 constexpr int EliminationScoreLimit = 16; // eliminations score only while Level is below this
-constexpr int ScorePerLevel = 16; // a score of 4 or more rates 2 + score / 16
+constexpr int EliminationLevel = 2; // one to three eliminations; four or more rate one higher
+constexpr int ScorePerLevel = 16;
 
+// 0 for naked singles alone, 1 with hidden singles, 2 or 3 with eliminations.
 int DisplayedLevel(int rawScore)
 {
     if (rawScore >= EliminationScore)
-        return rawScore / ScorePerLevel + 2;
+        return EliminationLevel + rawScore / ScorePerLevel;
     return rawScore >= HiddenSinglesBit ? 1 : 0;
 }
 
