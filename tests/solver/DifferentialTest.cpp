@@ -85,20 +85,23 @@ class DifferentialTest : public QObject {
         return reference;
     }
 
-    std::int32_t RandomFramePos(int firstBox, int boxes)
+    // Origins step by step cells from first (in steps) on, up to range steps further.
+    std::int32_t RandomFramePos(int first, int range, int step)
     {
-        return CellIndexOf(
-            BoxSize * (firstBox + Uniform(0, boxes)), BoxSize * (firstBox + Uniform(0, boxes)));
+        return CellIndexOf(step * (first + Uniform(0, range)), step * (first + Uniform(0, range)));
     }
 
-    // Frames on the raster within a square of spread + 3 boxes, so that they overlap the more
-    // the smaller the spread; then givens, each a random candidate of a random covered cell.
-    BoardModel RandomPosition(int frames, int spread, int givens)
+    // Frames within a square of spread + 3 boxes, so that they overlap the more the smaller
+    // the spread: on the raster, or anywhere as a puzzle file may place them. Then givens,
+    // each a random candidate of a random covered cell.
+    BoardModel RandomPosition(int frames, int spread, bool onRaster, int givens)
     {
         BoardModel model(picture_);
         const int firstBox = Uniform(0, LastFrameOrigin / BoxSize - spread);
+        const int step = onRaster ? BoxSize : 1;
+        const int boxStep = BoxSize / step;
         while (model.FramesEnd < frames)
-            model.ToggleFrame(RandomFramePos(firstBox, spread));
+            model.ToggleFrame(RandomFramePos(firstBox * boxStep, spread * boxStep, step));
         for (int attempt = 0; model.PiecesTop - 1 < givens && attempt < MaxGivenAttempts; ++attempt)
             PlaceRandomCandidate(model);
         return model;
@@ -156,25 +159,29 @@ private slots:
     {
         QTest::addColumn<int>("frames");
         QTest::addColumn<int>("spread");
+        QTest::addColumn<bool>("onRaster");
         QTest::addColumn<int>("givens");
-        QTest::newRow("one frame, sparse") << 1 << 0 << 18;
-        QTest::newRow("one frame, dense") << 1 << 0 << 40;
-        QTest::newRow("two frames") << 2 << 2 << 18;
-        QTest::newRow("three frames") << 3 << 2 << 20;
-        QTest::newRow("four frames, heavily overlapping") << 4 << 1 << 25;
-        QTest::newRow("five frames") << 5 << 2 << 25;
-        QTest::newRow("ten frames, loose, dense") << 10 << 8 << 100;
+        QTest::newRow("one frame, sparse") << 1 << 0 << true << 18;
+        QTest::newRow("one frame, dense") << 1 << 0 << true << 40;
+        QTest::newRow("two frames") << 2 << 2 << true << 18;
+        QTest::newRow("three frames") << 3 << 2 << true << 20;
+        QTest::newRow("four frames, heavily overlapping") << 4 << 1 << true << 25;
+        QTest::newRow("five frames") << 5 << 2 << true << 25;
+        QTest::newRow("ten frames, loose, dense") << 10 << 8 << true << 100;
+        QTest::newRow("three frames off the raster") << 3 << 2 << false << 20;
     }
 
     void randomLayouts()
     {
         QFETCH(int, frames);
         QFETCH(int, spread);
+        QFETCH(bool, onRaster);
         QFETCH(int, givens);
         random_.seed(frames * 1000 + givens);
-        for (int layout = 0; layout < LayoutsPerRow && !QTest::currentTestFailed(); ++layout)
-            CompareSolvers(
-                RandomPosition(frames, spread, givens), "layout " + std::to_string(layout));
+        for (int layout = 0; layout < LayoutsPerRow && !QTest::currentTestFailed(); ++layout) {
+            const BoardModel position = RandomPosition(frames, spread, onRaster, givens);
+            CompareSolvers(position, "layout " + std::to_string(layout));
+        }
     }
 };
 
