@@ -163,7 +163,6 @@ inline void CandidateGrid::CountDown(int cell, int digit)
     const std::uint16_t* end = cellUnits_.data() + cellUnitsBegin_[cell + 1];
     for (const std::uint16_t* unit = cellUnits_.data() + cellUnitsBegin_[cell]; unit != end; ++unit)
         --counts[*unit];
-    now_.CountsChanged[digit] = true;
 }
 
 // Takes digit out of cell (col, row) but for its line bits: its candidates, its naked state
@@ -216,6 +215,7 @@ void CandidateGrid::Place(int cell, int digit)
         now_.Lines[row][LowestBit(own)] &= ~Bit(col);
         now_.Lines[FieldSize + col][LowestBit(own)] &= ~Bit(row);
         CountDown(cell, LowestBit(own));
+        now_.CountsChanged[LowestBit(own)] = true;
     }
     now_.Candidates[cell] = 0;
     ClearNaked(row, col);
@@ -238,15 +238,19 @@ void CandidateGrid::Place(int cell, int digit)
         boxRows |= Bit(r);
         boxColumns |= peers;
     }
+    now_.CountsChanged[digit] = true;
     touchedRows_ |= Bit(row) | columnPeers | boxRows;
     touchedColumns_ |= Bit(col) | rowPeers | boxColumns;
     now_.Values[cell] = static_cast<std::int8_t>(digit);
     --now_.EmptyCount;
 }
 
-// Copies the touched rows and columns, and the counts, from source to target.
+// Copies the touched rows and columns, and the counts, from source to target. Nothing touched
+// means nothing to copy: the counts change only with the candidates.
 void CandidateGrid::Restore(State& target, const State& source)
 {
+    if ((touchedRows_ | touchedColumns_) == 0)
+        return;
     for (std::uint64_t rows = touchedRows_; rows != 0; rows &= rows - 1) {
         const int row = LowestBit(rows);
         const int first = CellIndexOf(0, row);
@@ -282,6 +286,7 @@ int CandidateGrid::EndTrial()
 void CandidateGrid::Eliminate(int cell, int digit)
 {
     RemoveFromRow(digit, RowOf(cell), Bit(ColumnOf(cell)));
+    now_.CountsChanged[digit] = true;
     touchedRows_ |= Bit(RowOf(cell));
     touchedColumns_ |= Bit(ColumnOf(cell));
 }
