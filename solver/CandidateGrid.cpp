@@ -307,7 +307,9 @@ int CandidateGrid::NextNakedCell(int from) const
 }
 
 // Eight counts at a time: a byte of x ^ ones is zero where the count is 1, and the lowest
-// byte that (x - ones) & ~x & highs flags is the first such byte.
+// byte that (x - ones) & ~x & highs flags is the first such byte. Unit u is byte u % 8 of
+// word u / 8 on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
 int CandidateGrid::NextSingleUnit(int digit, int from)
 {
     if (!now_.CountsChanged[digit])

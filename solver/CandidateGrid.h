@@ -98,11 +98,11 @@ private:
     std::uint64_t UnitBits(const Unit& unit, int digit) const;
     std::uint8_t* UnitCounts(int digit)
     {
-        return reinterpret_cast<std::uint8_t*>(&now_.UnitCounts[digit * unitWords_]);
+        return reinterpret_cast<std::uint8_t*>(now_.UnitCounts.data() + digit * unitWords_);
     }
     const std::uint64_t* UnitCountWords(int digit) const
     {
-        return &now_.UnitCounts[digit * unitWords_];
+        return now_.UnitCounts.data() + digit * unitWords_;
     }
 
     State now_;

@@ -122,6 +122,9 @@ class DifferentialTest : public QObject {
 private slots:
     void corpus_data()
     {
+        if (!testing::CorpusPresent())
+            QSKIP("no puzzle corpus at " KAZORU_PUZZLE_DIR
+                  " (set the CMake cache variable KAZORU_PUZZLE_DIR)");
         QTest::addColumn<std::string>("file");
         for (const std::string& file : CorpusFiles())
             QTest::addRow("%s", file.c_str()) << file;

@@ -1,15 +1,22 @@
 #include "Fixtures.h"
 
+#include <filesystem>
+
 namespace kazoru::testing {
+
+bool CorpusPresent()
+{
+    return std::filesystem::is_directory(KAZORU_PUZZLE_DIR);
+}
 
 std::string CorpusPath(std::string_view file)
 {
     return std::string(KAZORU_PUZZLE_DIR) + "/" + std::string(file);
 }
 
-Position CorpusPuzzle(std::string_view file, int number)
+Position ClassicPuzzle(std::string_view grid)
 {
-    return storage::ReadTextPuzzleFile(CorpusPath(file)).at(number - 1);
+    return storage::ParseTextPuzzles(grid, *storage::FindShape("classic")).front();
 }
 
 } // namespace kazoru::testing

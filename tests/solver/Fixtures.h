@@ -13,10 +13,13 @@ namespace kazoru::testing {
 
 using Position = storage::TextPuzzle;
 
+// The public puzzle collections lie beside the project; a checkout elsewhere runs without them.
+bool CorpusPresent();
 // The path of a corpus file given relative to the corpus directory.
 std::string CorpusPath(std::string_view file);
-// Puzzle number (from 1) of a corpus file, read in the shape its name gives.
-Position CorpusPuzzle(std::string_view file, int number);
+
+// A classic puzzle in the frame at 1464, from 81 characters, rows top to bottom.
+Position ClassicPuzzle(std::string_view grid);
 
 constexpr std::int32_t Given(int col, int row, int digit)
 {

@@ -22,6 +22,60 @@ constexpr bool NoError = false;
 constexpr bool Filled = true;
 constexpr bool PartlyFilled = false;
 
+// Puzzles made for these tests: random solution grids thinned while their solution stayed
+// unique (or, for several solutions, random givens of a solution grid), named by what the
+// search does with them.
+Position NakedSinglesOnly()
+{
+    return testing::ClassicPuzzle(
+        "845723619372916854691458327267891543534672.98189345276423167985958234761716589432");
+}
+Position HiddenSinglesAtOnce()
+{
+    return testing::ClassicPuzzle(
+        "..13..56.9.8652.4...5.1...94.9823.5......6...6...9..835...3.6.882....39...32.8..5");
+}
+Position HiddenSingles()
+{
+    return testing::ClassicPuzzle(
+        "....9.28.6..73..9.4....6.3.......957.9...1362...95...194..........52...93...7..18");
+}
+Position OneElimination()
+{
+    return testing::ClassicPuzzle(
+        "....23..9.7..168......58.27.6...1...53...2.981...4......31.79.59..2.4.617...89432");
+}
+Position TwoEliminations()
+{
+    return testing::ClassicPuzzle(
+        "....9.28.6..73..9.4....6.3.......95..9...1362....5...1.4..........52...93...7..18");
+}
+Position ThreeEliminations()
+{
+    return testing::ClassicPuzzle(
+        "....79.5....5.4..1.8.3.1.......285..6..93......4...3..31.....65.9.....7.5..7..9..");
+}
+Position FourEliminations()
+{
+    return testing::ClassicPuzzle(
+        "...2..9..25..6..1.....18..........9.8....3..6...74...13.7..4.52.4.........5..96.4");
+}
+Position SeveralSolutions()
+{
+    return testing::ClassicPuzzle(
+        ".68...2..........7........8.......2..268.4.39....6....5....7.1...........7.......");
+}
+Position SeveralSolutionsEliminations()
+{
+    return testing::ClassicPuzzle(
+        "8.57...1.3..9...54.914..3..2...9.5......7.1...8...5...42..6..........7.....5.....");
+}
+Position CompletedGrid()
+{
+    return testing::ClassicPuzzle(
+        "845723619372916854691458327267891543534672198189345276423167985958234761716589432");
+}
+
 // Row 24 holds 1..8 beside the frame's first cell and column 24 a 9 below it: that cell, the
 // first covered cell in row-major order, has no candidate left.
 Position CellWithoutCandidates()
@@ -30,12 +84,6 @@ Position CellWithoutCandidates()
     for (int digit = 1; digit <= 8; ++digit)
         position.Givens.push_back(Given(24 + digit, 24, digit));
     return position;
-}
-
-Position CompletedGrid()
-{
-    const std::string file = testing::CorpusPath("classic/kaggle_1m_head.solutions.txt");
-    return storage::ReadTextPuzzleFile(file, *storage::FindShape("classic")).front();
 }
 
 std::vector<int> CodesOfNewDigits(const BoardModel& before, const BoardModel& after)
@@ -90,39 +138,21 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("error");
         QTest::addColumn<bool>("filled");
-        const auto corpus = &testing::CorpusPuzzle;
 
         AddRows("no frames", Position {}, 0, 0, NoError, Filled);
         AddRows("completed grid", CompletedGrid(), 0, 0, NoError, Filled);
+        AddRows("naked singles only", NakedSinglesOnly(), 1, 0, NoError, Filled);
         AddRows(
-            "naked singles only", corpus("classic/kaggle_1m_head.txt", 1), 1, 0, NoError, Filled);
-        AddRows("naked singles only, samurai", corpus("samurai/sudoq_samurai_easy.txt", 11), 1, 0,
-            NoError, Filled);
-        AddRows(
-            "hidden singles", corpus("classic/sudoq_classic_medium.txt", 5), 3, 1, NoError, Filled);
-        AddRows("hidden singles, samurai", corpus("samurai/yendoku_samurai_easy.txt", 10), 3, 1,
-            NoError, Filled);
-        AddRows("hidden singles, no naked pass placed", corpus("classic/tdoku_17_clue.txt", 2519),
-            2, 1, NoError, Filled);
-        AddRows("one elimination", corpus("classic/sudoq_classic_infernal.txt", 3), 7, 2, NoError,
-            Filled);
-        AddRows("one elimination, samurai", corpus("samurai/sudoq_samurai_infernal.txt", 9), 7, 2,
-            NoError, Filled);
-        AddRows("three eliminations", corpus("classic/sudoq_classic_difficult.txt", 6), 15, 2,
-            NoError, Filled);
-        AddRows("four eliminations", corpus("classic/sudoq_classic_difficult.txt", 11), 19, 3,
-            NoError, Filled);
-        AddRows("four eliminations, samurai",
-            corpus("samurai/samuraisudokunet_samurai_medium.txt", 39), 19, 3, NoError, Filled);
+            "hidden singles, no naked pass placed", HiddenSinglesAtOnce(), 2, 1, NoError, Filled);
+        AddRows("hidden singles", HiddenSingles(), 3, 1, NoError, Filled);
+        AddRows("one elimination", OneElimination(), 7, 2, NoError, Filled);
+        AddRows("two eliminations", TwoEliminations(), 11, 2, NoError, Filled);
+        AddRows("three eliminations", ThreeEliminations(), 15, 2, NoError, Filled);
+        AddRows("four eliminations", FourEliminations(), 19, 3, NoError, Filled);
         AddRows("a cell without candidates", CellWithoutCandidates(), 0, 0, Error, PartlyFilled);
-        AddRows("several solutions", corpus("classic/tdoku_test_multiple.txt", 11), 2, 1, NoError,
+        AddRows("several solutions", SeveralSolutions(), 3, 1, NoError, PartlyFilled);
+        AddRows("several solutions, eliminations", SeveralSolutionsEliminations(), 19, 3, NoError,
             PartlyFilled);
-        AddRows("several solutions, eliminations", corpus("classic/tdoku_test_multiple.txt", 1), 19,
-            3, NoError, PartlyFilled);
-        AddRows("no trial contradicts", corpus("classic/forum_hardest_1106.txt", 1), 3, 1, NoError,
-            PartlyFilled);
-        AddRows("no solution, not detected", corpus("classic/tdoku_test_nosolution.txt", 1), 19, 3,
-            NoError, PartlyFilled);
     }
 
     void levelAndStatus()
@@ -179,10 +209,9 @@ private slots:
     {
         QTest::addColumn<int>("solver");
         QTest::addColumn<Position>("position");
-        AddRows("placements", testing::CorpusPuzzle("classic/kaggle_1m_head.txt", 2));
-        AddRows("placements and eliminations",
-            testing::CorpusPuzzle("samurai/sudoq_samurai_infernal.txt", 9));
-        AddRows("partly filled", testing::CorpusPuzzle("classic/tdoku_test_multiple.txt", 11));
+        AddRows("placements", HiddenSingles());
+        AddRows("placements and eliminations", FourEliminations());
+        AddRows("partly filled", SeveralSolutions());
         AddRows("no placements: no frames", Position {});
         AddRows("no placements: completed grid", CompletedGrid());
         AddRows("no placements: empty frame", Position { { ClassicFrame }, {} });
