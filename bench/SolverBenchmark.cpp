@@ -1,7 +1,10 @@
 // The fast solver against the straightforward reference on the same positions of the puzzle
-// corpus: time per puzzle, SetCell calls per set and time per SetCell call. Both solve headless
-// (NullPictureSink), so neither pays for glyphs.
+// corpus: time per puzzle, SetCell calls per set and time per SetCell call. Each pair runs
+// headless (NullPictureSink) and, as in the window, with a board picture attached: there the
+// reference draws a glyph for every placement and undo, the fast solver only for the
+// placements it keeps.
 
+#include <BoardPicture.h>
 #include <ReferenceSolver.h>
 #include <Solver.h>
 #include <TextPuzzle.h>
@@ -21,6 +24,7 @@ constexpr const char* ExtremeSamurai = "samurai/yendoku_samurai_extreme.txt";
 constexpr int SlowestSamuraiNumber = 15;
 
 NullPictureSink picture;
+BoardPicture boardPicture;
 
 std::vector<storage::TextPuzzle> CorpusFile(const std::string& file)
 {
@@ -37,15 +41,18 @@ std::vector<BoardModel> Positions(const std::vector<storage::TextPuzzle>& puzzle
     return positions;
 }
 
-// Solves fresh copies of every position in each iteration; only the solves are timed.
-void SolveSet(
-    benchmark::State& state, SolveFunction solve, const std::vector<BoardModel>& positions)
+// Solves fresh copies of every position in each iteration, drawing on `drawing`; only the
+// solves are timed.
+void SolveSet(benchmark::State& state, SolveFunction solve,
+    const std::vector<BoardModel>& positions, PictureSink& drawing)
 {
     std::vector<BoardModel> models;
     std::int64_t setCellCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
         models = positions;
+        for (BoardModel& model : models)
+            model.SetPicture(drawing);
         state.ResumeTiming();
         for (BoardModel& model : models)
             setCellCalls += solve(model).SetCellCalls;
@@ -60,27 +67,40 @@ void SolveSet(
     state.counters["time/SetCell"] = Counter(calls, Counter::kIsRate | Counter::kInvert);
 }
 
-void SlowestSamurai(benchmark::State& state, SolveFunction solve)
+void SlowestSamurai(benchmark::State& state, SolveFunction solve, PictureSink* drawing)
 {
-    SolveSet(state, solve, Positions({ CorpusFile(ExtremeSamurai).at(SlowestSamuraiNumber - 1) }));
+    SolveSet(state, solve, Positions({ CorpusFile(ExtremeSamurai).at(SlowestSamuraiNumber - 1) }),
+        *drawing);
 }
 
-void WholeFile(benchmark::State& state, SolveFunction solve, const char* file)
+void WholeFile(benchmark::State& state, SolveFunction solve, PictureSink* drawing, const char* file)
 {
-    SolveSet(state, solve, Positions(CorpusFile(file)));
+    SolveSet(state, solve, Positions(CorpusFile(file)), *drawing);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(SlowestSamurai, fast, &Solve)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SlowestSamurai, reference, &ReferenceSolve)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFile, norvig_top95_fast, &Solve, "classic/norvig_top95.txt")
+BENCHMARK_CAPTURE(SlowestSamurai, fast, &Solve, &picture)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SlowestSamurai, reference, &ReferenceSolve, &picture)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFile, norvig_top95_reference, &ReferenceSolve, "classic/norvig_top95.txt")
+BENCHMARK_CAPTURE(SlowestSamurai, fast_drawing, &Solve, &boardPicture)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFile, samurai_extreme_fast, &Solve, ExtremeSamurai)
+BENCHMARK_CAPTURE(SlowestSamurai, reference_drawing, &ReferenceSolve, &boardPicture)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFile, samurai_extreme_reference, &ReferenceSolve, ExtremeSamurai)
+BENCHMARK_CAPTURE(WholeFile, norvig_top95_fast, &Solve, &picture, "classic/norvig_top95.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    WholeFile, norvig_top95_reference, &ReferenceSolve, &picture, "classic/norvig_top95.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    WholeFile, norvig_top95_fast_drawing, &Solve, &boardPicture, "classic/norvig_top95.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFile, norvig_top95_reference_drawing, &ReferenceSolve, &boardPicture,
+    "classic/norvig_top95.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFile, samurai_extreme_fast, &Solve, &picture, ExtremeSamurai)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFile, samurai_extreme_reference, &ReferenceSolve, &picture, ExtremeSamurai)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
