@@ -1,0 +1,88 @@
+// The window's solve command against the headless solve of the same puzzle, the hardest
+// five-grid puzzle of the corpus: the whole BAutoClick into the answer view (controls hidden,
+// the wait text painted, the solve, the board repainted, the pending paint events handled)
+// next to Solve on a bare board model.
+
+#include <Dialogs.h>
+#include <MainWindow.h>
+#include <PuzzleFile.h>
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <Solver.h>
+#include <TextPuzzle.h>
+#include <benchmark/benchmark.h>
+#include <string>
+
+using namespace kazoru;
+
+namespace {
+
+constexpr const char* ExtremeSamurai = "samurai/yendoku_samurai_extreme.txt";
+constexpr int HardestNumber = 15;
+
+// Answers every question with OK and shows nothing.
+class QuietDialogs final : public Dialogs {
+public:
+    bool Confirm(const QString&, const QString&) override { return true; }
+    void Inform(const QString&, const QString&) override { }
+    void ShowError(const QString&, const QString&) override { }
+};
+
+BoardModel HardestPosition(PictureSink& picture)
+{
+    const std::string file = std::string(KAZORU_PUZZLE_DIR) + "/" + ExtremeSamurai;
+    BoardModel model(picture);
+    storage::LoadTextPuzzle(model, storage::ReadTextPuzzleFile(file).at(HardestNumber - 1));
+    return model;
+}
+
+void HeadlessSolve(benchmark::State& state)
+{
+    NullPictureSink picture;
+    const BoardModel position = HardestPosition(picture);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BoardModel model = position;
+        state.ResumeTiming();
+        Solve(model);
+    }
+}
+
+// The window resumes the puzzle from its file, then enters and leaves the answer view; only
+// entering it is timed.
+void WindowSolve(benchmark::State& state)
+{
+    QTemporaryDir directory;
+    NullPictureSink picture;
+    storage::SavePuzzleFile(storage::PuzzleFilePath(directory.path()), HardestPosition(picture));
+    QuietDialogs dialogs;
+    TForm1 form(dialogs, directory.path());
+    form.show();
+    form.BLoad->click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.BAuto->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.BAuto->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(HeadlessSolve)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowSolve)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
