@@ -312,18 +312,20 @@ int CandidateGrid::NextNakedCell(int from) const
 static_assert(std::endian::native == std::endian::little);
 int CandidateGrid::NextSingleUnit(int digit, int from)
 {
-    if (!now_.CountsChanged[digit])
-        return -1;
     constexpr std::uint64_t Ones = 0x0101010101010101;
     constexpr std::uint64_t Highs = 0x8080808080808080;
+    int word = from / CountsPerWord;
+    if (!now_.CountsChanged[digit] || word >= unitWords_)
+        return -1;
     const std::uint64_t* counts = UnitCountWords(digit);
-    for (int word = from / CountsPerWord; word < unitWords_; ++word) {
-        std::uint64_t ones = counts[word] ^ Ones;
-        if (word == from / CountsPerWord)
-            ones |= Bit(CountsPerWord * (from % CountsPerWord)) - 1; // counts before `from`
+    std::uint64_t ones = (counts[word] ^ Ones) | (Bit(CountsPerWord * (from % CountsPerWord)) - 1);
+    for (;;) {
         const std::uint64_t flags = (ones - Ones) & ~ones & Highs;
         if (flags != 0)
             return word * CountsPerWord + LowestBit(flags) / CountsPerWord;
+        if (++word == unitWords_)
+            break;
+        ones = counts[word] ^ Ones;
     }
     if (from == 0)
         now_.CountsChanged[digit] = false;
