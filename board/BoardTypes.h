@@ -24,6 +24,7 @@ inline constexpr std::int8_t OutsideValue = 127; // Value of a cell that no fram
 inline constexpr std::int32_t EndMark = 0x40000000; // ends both lists; the solver's checkpoint
 
 inline constexpr int FramesCapacity = 325; // every raster position (324) plus the end mark
+inline constexpr int MaxFrameEntries = FramesCapacity - 1; // the last slot holds the end mark
 inline constexpr int PiecesCapacity = 7200;
 // The slot above the last piece must stay free for the end mark that the rebuild writes.
 inline constexpr int MaxPieceEntries = PiecesCapacity - 2;

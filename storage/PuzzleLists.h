@@ -19,8 +19,6 @@ struct PuzzleLists {
     bool operator==(const PuzzleLists&) const = default;
 };
 
-inline constexpr int MaxFrameEntries = FramesCapacity - 1; // the last slot holds the end mark
-
 // The frames, and the pieces below the first end mark above the bottom one: the entered
 // position even while the solver's checkpoint is on the list.
 PuzzleLists PuzzleListsOf(const BoardModel& model);
