@@ -51,7 +51,7 @@ void BoardModel::ToggleFrame(std::int32_t pos)
         --FramesEnd;
         Frames[slot] = Frames[FramesEnd];
         Frames[FramesEnd] = EndMark;
-    } else if (FramesEnd + 1 < FramesCapacity) {
+    } else if (FramesEnd < MaxFrameEntries) {
         Frames[FramesEnd++] = pos;
         Frames[FramesEnd] = EndMark;
     } else {
@@ -64,7 +64,7 @@ void BoardModel::LoadFrames(std::span<const std::int32_t> positions)
 {
     ResetPuzzle();
     for (const std::int32_t pos : positions) {
-        if (FramesEnd + 1 == FramesCapacity)
+        if (FramesEnd == MaxFrameEntries)
             break;
         Frames[FramesEnd++] = pos;
     }
