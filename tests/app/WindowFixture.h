@@ -3,6 +3,7 @@
 // A main window on the screen, driven through real mouse events, with a program directory of
 // its own for the puzzle file and message boxes answered by the test.
 
+#include "ModelComparison.h"
 #include "ScriptedDialogs.h"
 
 #include <BoardGeometry.h>
@@ -93,10 +94,7 @@ public:
 
     int Value(int col, int row) const { return Model().CellAt(col, row).Value; }
 
-    std::vector<std::int32_t> Pieces() const
-    {
-        return { Model().Pieces.begin() + 1, Model().Pieces.begin() + Model().PiecesTop };
-    }
+    std::vector<std::int32_t> Pieces() const { return PieceList(Model()); }
 
     // A puzzle file in the program directory, lines ended by CR LF.
     void WritePuzzleFile(const QStringList& lines) const
@@ -107,10 +105,7 @@ public:
             file.write(line.toLatin1() + "\r\n");
     }
 
-    std::vector<std::int32_t> Frames() const
-    {
-        return { Model().Frames.begin(), Model().Frames.begin() + Model().FramesEnd };
-    }
+    std::vector<std::int32_t> Frames() const { return FrameList(Model()); }
 };
 
 } // namespace kazoru::testing

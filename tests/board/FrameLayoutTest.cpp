@@ -14,16 +14,6 @@ namespace {
 using Frames = std::vector<int>;
 using Codes = std::vector<int>;
 
-Frames FrameList(const BoardModel& model)
-{
-    return Frames(model.Frames.begin(), model.Frames.begin() + model.FramesEnd);
-}
-
-Codes PieceList(const BoardModel& model)
-{
-    return Codes(model.Pieces.begin() + 1, model.Pieces.begin() + model.PiecesTop);
-}
-
 } // namespace
 
 class FrameLayoutTest : public QObject {
@@ -64,7 +54,7 @@ private slots:
     void cornersAndCentreListInOrder()
     {
         model_.LoadFrames(TemplateFrames[1]);
-        QCOMPARE(FrameList(model_), Frames({ 1098, 1110, 1464, 1818, 1830 }));
+        QCOMPARE(testing::FrameList(model_), Frames({ 1098, 1110, 1464, 1818, 1830 }));
         QCOMPARE(model_.Frames[5], EndMark);
     }
 
@@ -91,9 +81,9 @@ private slots:
         QFETCH(Frames, afterTwice);
         model_.LoadFrames(frames);
         model_.ToggleFrame(pos);
-        QCOMPARE(FrameList(model_), afterOnce);
+        QCOMPARE(testing::FrameList(model_), afterOnce);
         model_.ToggleFrame(pos);
-        QCOMPARE(FrameList(model_), afterTwice);
+        QCOMPARE(testing::FrameList(model_), afterTwice);
         QCOMPARE(testing::CheckInvariants(model_), std::string());
     }
 
@@ -105,7 +95,7 @@ private slots:
         model_.ToggleFrame(0);
         model_.ToggleFrame(0);
         QCOMPARE(model_.CellAt(1, 1).Value, std::int8_t(0));
-        QCOMPARE(PieceList(model_), Codes({ EncodePiece(7, CellIndexOf(12, 1)) }));
+        QCOMPARE(testing::PieceList(model_), Codes({ EncodePiece(7, CellIndexOf(12, 1)) }));
     }
 
     void toggleOnAFullListIsIgnored()
@@ -157,7 +147,7 @@ private slots:
         QFETCH(Codes, kept);
         LayWithEntries(frames, entries);
         model_.RebuildBoard();
-        QCOMPARE(PieceList(model_), kept);
+        QCOMPARE(testing::PieceList(model_), kept);
         QCOMPARE(testing::CheckInvariants(model_), std::string());
     }
 
@@ -168,7 +158,7 @@ private slots:
         model_.SetCell(12, 0, 5);
         QCOMPARE(model_.PiecesTop, 3);
         model_.ToggleFrame(6);
-        QCOMPARE(PieceList(model_), Codes({ EncodePiece(5, 6) }));
+        QCOMPARE(testing::PieceList(model_), Codes({ EncodePiece(5, 6) }));
         QCOMPARE(model_.CellAt(12, 0).Value, std::int8_t(0));
     }
 

@@ -18,11 +18,6 @@ using Placements = std::vector<Placement>;
 using Frames = std::vector<int>;
 using Codes = std::vector<int>;
 
-Codes PieceList(const BoardModel& model)
-{
-    return Codes(model.Pieces.begin() + 1, model.Pieces.begin() + model.PiecesTop);
-}
-
 } // namespace
 
 class SetCellTest : public QObject {
@@ -51,8 +46,10 @@ private slots:
 
         const Frames sideBySide { 0, 6 };
         const Placements fiveAt7 { { 7, 0, 5 } };
-        QTest::newRow("row span reaches the left frame") << sideBySide << fiveAt7 << 0 << 0 << 5 << 1;
-        QTest::newRow("row span reaches the right frame") << sideBySide << fiveAt7 << 14 << 0 << 5 << 1;
+        QTest::newRow("row span reaches the left frame")
+            << sideBySide << fiveAt7 << 0 << 0 << 5 << 1;
+        QTest::newRow("row span reaches the right frame")
+            << sideBySide << fiveAt7 << 14 << 0 << 5 << 1;
         QTest::newRow("column span") << sideBySide << fiveAt7 << 7 << 8 << 5 << 1;
         QTest::newRow("box only") << sideBySide << fiveAt7 << 6 << 2 << 5 << 1;
         QTest::newRow("column and box") << sideBySide << fiveAt7 << 7 << 1 << 5 << 2;
@@ -60,7 +57,8 @@ private slots:
         QTest::newRow("own other digits") << sideBySide << fiveAt7 << 7 << 0 << 3 << 1;
         QTest::newRow("other rows untouched") << sideBySide << fiveAt7 << 0 << 1 << 5 << 0;
         const Placements fiveAt2 { { 2, 0, 5 } };
-        QTest::newRow("left-only cell spans its frame") << sideBySide << fiveAt2 << 8 << 0 << 5 << 1;
+        QTest::newRow("left-only cell spans its frame")
+            << sideBySide << fiveAt2 << 8 << 0 << 5 << 1;
         QTest::newRow("beyond its frame") << sideBySide << fiveAt2 << 9 << 0 << 5 << 0;
         const Placements twoFives { { 2, 0, 5 }, { 12, 0, 5 } };
         QTest::newRow("both fives block the middle") << sideBySide << twoFives << 7 << 0 << 5 << 2;
@@ -71,7 +69,8 @@ private slots:
         QTest::newRow("four frames: row span left") << fourFrames << oneAt77 << 0 << 7 << 1 << 1;
         QTest::newRow("four frames: row span right") << fourFrames << oneAt77 << 14 << 7 << 1 << 1;
         QTest::newRow("four frames: column span top") << fourFrames << oneAt77 << 7 << 0 << 1 << 1;
-        QTest::newRow("four frames: column span bottom") << fourFrames << oneAt77 << 7 << 14 << 1 << 1;
+        QTest::newRow("four frames: column span bottom")
+            << fourFrames << oneAt77 << 7 << 14 << 1 << 1;
     }
 
     void countersFollowSpansAndBox()
@@ -123,7 +122,7 @@ private slots:
         model_.SetCell(0, 0, 0);
         model_.SetCell(0, 0, 7);
         QCOMPARE(model_.CellAt(0, 0).Value, std::int8_t(7));
-        QCOMPARE(PieceList(model_), Codes({ EncodePiece(7, 0) }));
+        QCOMPARE(testing::PieceList(model_), Codes({ EncodePiece(7, 0) }));
         QCOMPARE(model_.EmptyCount, empty);
         QCOMPARE(testing::CheckInvariants(model_), std::string());
     }
@@ -161,7 +160,7 @@ private slots:
         QFETCH(Codes, remaining);
         Lay({ 0 }, { { 0, 0, 1 }, { 4, 0, 2 }, { 8, 0, 3 } });
         model_.SetCell(cleared, 0, 0);
-        QCOMPARE(PieceList(model_), remaining);
+        QCOMPARE(testing::PieceList(model_), remaining);
     }
 
     void codeBelowACheckpointStays()
@@ -173,7 +172,8 @@ private slots:
 
         model_.SetCell(0, 0, 0);
 
-        QCOMPARE(PieceList(model_), Codes({ EncodePiece(1, 0), EndMark, EncodePiece(2, 244) }));
+        QCOMPARE(
+            testing::PieceList(model_), Codes({ EncodePiece(1, 0), EndMark, EncodePiece(2, 244) }));
         QCOMPARE(model_.CellAt(0, 0).Value, std::int8_t(0));
         QCOMPARE(model_.CellAt(0, 0).Counter(1), std::uint8_t(0));
         QCOMPARE(model_.CellAt(5, 0).Counter(1), std::uint8_t(0));

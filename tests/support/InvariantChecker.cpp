@@ -1,5 +1,7 @@
 #include "InvariantChecker.h"
 
+#include "ModelComparison.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -8,7 +10,7 @@ namespace kazoru::testing {
 
 namespace {
 
-std::vector<int> FrameList(const BoardModel& model)
+std::vector<int> FramesUpToEndMark(const BoardModel& model)
 {
     std::vector<int> frames;
     for (int i = 0; model.Frames[i] != EndMark; ++i)
@@ -26,13 +28,15 @@ bool FrameContains(int frame, int col, int row)
 bool ShareFrame(const std::vector<int>& frames, int a, int b)
 {
     return std::any_of(frames.begin(), frames.end(), [&](int frame) {
-        return FrameContains(frame, ColumnOf(a), RowOf(a)) && FrameContains(frame, ColumnOf(b), RowOf(b));
+        return FrameContains(frame, ColumnOf(a), RowOf(a))
+            && FrameContains(frame, ColumnOf(b), RowOf(b));
     });
 }
 
 bool SameBox(int a, int b)
 {
-    return BoxOrigin(ColumnOf(a)) == BoxOrigin(ColumnOf(b)) && BoxOrigin(RowOf(a)) == BoxOrigin(RowOf(b));
+    return BoxOrigin(ColumnOf(a)) == BoxOrigin(ColumnOf(b))
+        && BoxOrigin(RowOf(a)) == BoxOrigin(RowOf(b));
 }
 
 // Counters of x by their definition: for each digit, the holders in a shared frame row, in a
@@ -67,7 +71,7 @@ std::string CheckInvariants(const BoardModel& model)
 {
     if (model.Frames[model.FramesEnd] != EndMark || model.Pieces[0] != EndMark)
         return "a list has lost its end mark";
-    const std::vector<int> frames = FrameList(model);
+    const std::vector<int> frames = FramesUpToEndMark(model);
     if (static_cast<int>(frames.size()) != model.FramesEnd)
         return "FramesEnd does not index the end mark";
 
@@ -93,14 +97,14 @@ std::string CheckInvariants(const BoardModel& model)
         const auto expected = ExpectedCounters(model, frames, filled, cell);
         for (int digit = 1; digit <= DigitCount; ++digit) {
             if (model.Board[cell].Counter(digit) != expected[digit])
-                return Describe(("counter " + std::to_string(digit)).c_str(), cell,
-                    expected[digit], model.Board[cell].Counter(digit));
+                return Describe(("counter " + std::to_string(digit)).c_str(), cell, expected[digit],
+                    model.Board[cell].Counter(digit));
         }
     }
     if (empty != model.EmptyCount)
         return Describe("EmptyCount", -1, empty, model.EmptyCount);
 
-    std::vector<int> pieces(model.Pieces.begin() + 1, model.Pieces.begin() + model.PiecesTop);
+    std::vector<int> pieces = PieceList(model);
     std::sort(pieces.begin(), pieces.end());
     std::sort(expectedPieces.begin(), expectedPieces.end());
     if (pieces != expectedPieces)

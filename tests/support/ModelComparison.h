@@ -1,12 +1,27 @@
 #pragma once
 
-// Whole-state comparison of two board models, for "nothing changed" checks.
+// The two lists of a board model as vectors, and whole-state comparison of two models for
+// "nothing changed" checks.
 
 #include <BoardModel.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace kazoru::testing {
+
+// Frames[0 .. FramesEnd).
+inline std::vector<std::int32_t> FrameList(const BoardModel& model)
+{
+    return { model.Frames.begin(), model.Frames.begin() + model.FramesEnd };
+}
+
+// Pieces[1 .. PiecesTop): the entries above the bottom mark.
+inline std::vector<std::int32_t> PieceList(const BoardModel& model)
+{
+    return { model.Pieces.begin() + 1, model.Pieces.begin() + model.PiecesTop };
+}
 
 inline bool SamePieces(const BoardModel& a, const BoardModel& b)
 {
