@@ -17,7 +17,8 @@ inline constexpr int CellCount = FieldSize * FieldSize;
 inline constexpr int FrameSize = 9;
 inline constexpr int BoxSize = 3;
 inline constexpr int BoxesPerSide = FieldSize / BoxSize;
-inline constexpr int LastFrameOrigin = FieldSize - FrameSize; // 51: a frame must end inside the field
+// 51: a frame must end inside the field.
+inline constexpr int LastFrameOrigin = FieldSize - FrameSize;
 inline constexpr int DigitCount = 9;
 
 inline constexpr std::int8_t OutsideValue = 127; // Value of a cell that no frame covers
@@ -44,17 +45,35 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-constexpr int CellIndexOf(int col, int row) { return row * FieldSize + col; }
-constexpr int ColumnOf(int cellIndex) { return cellIndex % FieldSize; }
-constexpr int RowOf(int cellIndex) { return cellIndex / FieldSize; }
-constexpr int BoxOrigin(int coordinate) { return coordinate / BoxSize * BoxSize; }
+constexpr int CellIndexOf(int col, int row)
+{
+    return row * FieldSize + col;
+}
+constexpr int ColumnOf(int cellIndex)
+{
+    return cellIndex % FieldSize;
+}
+constexpr int RowOf(int cellIndex)
+{
+    return cellIndex / FieldSize;
+}
+constexpr int BoxOrigin(int coordinate)
+{
+    return coordinate / BoxSize * BoxSize;
+}
 
 constexpr std::int32_t EncodePiece(int digit, int cellIndex)
 {
     return (digit << PieceDigitShift) + cellIndex;
 }
-constexpr int PieceDigit(std::int32_t code) { return code >> PieceDigitShift; }
-constexpr int PieceCell(std::int32_t code) { return code & PieceCellMask; }
+constexpr int PieceDigit(std::int32_t code)
+{
+    return code >> PieceDigitShift;
+}
+constexpr int PieceCell(std::int32_t code)
+{
+    return code & PieceCellMask;
+}
 
 // A frame position whose 9x9 frame lies wholly inside the field.
 constexpr bool IsValidFramePos(std::int32_t pos)
@@ -73,7 +92,8 @@ constexpr bool IsRasterFramePos(std::int32_t pos)
 constexpr bool IsValidPieceCode(std::int32_t code)
 {
     const int digit = PieceDigit(code);
-    return code >= 0 && digit >= 1 && digit <= DigitCount && code - (digit << PieceDigitShift) < CellCount;
+    return code >= 0 && digit >= 1 && digit <= DigitCount
+        && code - (digit << PieceDigitShift) < CellCount;
 }
 
 } // namespace kazoru

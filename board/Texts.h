@@ -26,7 +26,8 @@ inline constexpr std::string_view ResetHint = "初期化";
 inline constexpr std::string_view TemplateHints[] = { "型枠１", "型枠２", "型枠３", "型枠４" };
 
 // Digit buttons and popup items 0..9; the popup's last item
-inline constexpr std::string_view DigitCaptions[] = { "空", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
+inline constexpr std::string_view DigitCaptions[]
+    = { "空", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
 inline constexpr std::string_view CancelItem = "ｷｬﾝｾﾙ";
 
 // Status line
@@ -47,7 +48,8 @@ inline constexpr std::string_view WriteError = "ストリームへの書き込�
 inline constexpr std::string_view NotAnInteger = "'%s' は整数ではありません";
 // A puzzle file that does not fit the board model, naming the offending line
 inline constexpr std::string_view FrameOutsideField = "'%s' は盤面に収まる枠の位置ではありません";
-inline constexpr std::string_view PieceOutsideField = "'%s' は盤面の升目に置いた数字 1～9 のデータではありません";
+inline constexpr std::string_view PieceOutsideField
+    = "'%s' は盤面の升目に置いた数字 1～9 のデータではありません";
 inline constexpr std::string_view TooManyFrames = "'%s' で枠のデータが上限を超えます";
 inline constexpr std::string_view TooManyPieces = "'%s' で数字のデータが上限を超えます";
 

@@ -19,7 +19,8 @@ inline constexpr int MarginPixels = 8;
 inline constexpr int FieldPixels = FieldSize * CellPixels; // 960: the length of every grid line
 inline constexpr int PicturePixels = FieldPixels + 2 * MarginPixels; // 976
 inline constexpr int GridLineCount = FieldSize + 1;
-inline constexpr int GlyphPixels = CellPixels - 1; // a cell interior, and the part of a glyph copied
+// A cell interior, and the part of a glyph copied.
+inline constexpr int GlyphPixels = CellPixels - 1;
 inline constexpr int FrameOutlinePixels = FrameSize * CellPixels + 1; // 145
 
 inline constexpr QRgb BackgroundColour = qRgb(255, 255, 255);
@@ -31,8 +32,14 @@ inline constexpr QRgb HighlightColour = qRgb(255, 96, 128);
 inline constexpr QRgb DigitColour = qRgb(0, 0, 0);
 
 // Pixel coordinate of grid line i, and of a cell's interior.
-constexpr int GridLinePixel(int line) { return MarginPixels + CellPixels * line; }
-constexpr int CellInteriorPixel(int cell) { return GridLinePixel(cell) + 1; }
+constexpr int GridLinePixel(int line)
+{
+    return MarginPixels + CellPixels * line;
+}
+constexpr int CellInteriorPixel(int cell)
+{
+    return GridLinePixel(cell) + 1;
+}
 
 // The 15x15 interior of cell (col, row).
 constexpr QRect CellInteriorRect(int col, int row)

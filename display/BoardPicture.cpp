@@ -9,7 +9,10 @@ namespace kazoru {
 
 namespace {
 
-bool IsBoxLine(int line) { return line % BoxSize == 0; }
+bool IsBoxLine(int line)
+{
+    return line % BoxSize == 0;
+}
 
 void DrawLines(QPainter& painter, QRgb colour, bool boxLines)
 {

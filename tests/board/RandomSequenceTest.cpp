@@ -19,7 +19,10 @@ class RandomSequenceTest : public QObject {
     BoardModel model_ { picture_ };
     std::mt19937 random_ { 20261215 };
 
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Uniform(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
 
     int RandomRasterPos()
     {
@@ -33,8 +36,8 @@ class RandomSequenceTest : public QObject {
         if (model_.FramesEnd == 0)
             return;
         const int frame = model_.Frames[Uniform(0, model_.FramesEnd - 1)];
-        model_.SetCell(ColumnOf(frame) + Uniform(0, FrameSize - 1), RowOf(frame) + Uniform(0, FrameSize - 1),
-            digit);
+        model_.SetCell(ColumnOf(frame) + Uniform(0, FrameSize - 1),
+            RowOf(frame) + Uniform(0, FrameSize - 1), digit);
     }
 
     void RunSteps(bool withFrameChanges)

@@ -17,7 +17,10 @@ public:
     std::vector<GlyphCopy> GlyphCopies;
 
     void DrawGridLines() override { ++GridDrawings; }
-    void CopyGlyph(int index, int col, int row) override { GlyphCopies.emplace_back(index, col, row); }
+    void CopyGlyph(int index, int col, int row) override
+    {
+        GlyphCopies.emplace_back(index, col, row);
+    }
 };
 
 } // namespace kazoru::testing

@@ -50,15 +50,13 @@ class BoardPictureTest : public QObject {
 private slots:
     void init() { picture_.DrawGridLines(); }
 
-    void pictureHasItsSize()
-    {
-        QCOMPARE(picture_.Image().size(), QSize(976, 976));
-    }
+    void pictureHasItsSize() { QCOMPARE(picture_.Image().size(), QSize(976, 976)); }
 
     void marginsAndInteriorsAreWhite()
     {
         // Pixels 0..7 before the field and 969..975 after its last grid line.
-        const auto isMargin = [](int pixel) { return pixel < MarginPixels || pixel > GridLinePixel(FieldSize); };
+        const auto isMargin
+            = [](int pixel) { return pixel < MarginPixels || pixel > GridLinePixel(FieldSize); };
         for (int y = 0; y < PicturePixels; ++y) {
             for (int x = 0; x < PicturePixels; ++x) {
                 if (isMargin(x) || isMargin(y))
@@ -122,9 +120,10 @@ private slots:
         for (int y = 0; y < GlyphPixels; ++y) {
             for (int x = 0; x < GlyphPixels; ++x) {
                 const int glyphX = x + 1, glyphY = y + 1; // the copy leaves out row 0 and column 0
-                const bool inDrawing = glyphY >= DigitTop && glyphY < DigitTop + 12 && glyphX >= DigitLeft
-                    && glyphX < DigitLeft + 10;
-                const bool black = inDrawing && DigitFour[glyphY - DigitTop][glyphX - DigitLeft] == '#';
+                const bool inDrawing = glyphY >= DigitTop && glyphY < DigitTop + 12
+                    && glyphX >= DigitLeft && glyphX < DigitLeft + 10;
+                const bool black
+                    = inDrawing && DigitFour[glyphY - DigitTop][glyphX - DigitLeft] == '#';
                 QCOMPARE(Pixel(CellInteriorPixel(10) + x, CellInteriorPixel(20) + y),
                     black ? DigitColour : BackgroundColour);
             }
@@ -140,7 +139,8 @@ private slots:
         // Same digit shape in both strips.
         for (int y = 0; y < CellPixels; ++y) {
             for (int x = 0; x < CellPixels * 10; ++x)
-                QCOMPARE(sheet.pixel(x, y) == DigitColour, sheet.pixel(x, y + CellPixels) == DigitColour);
+                QCOMPARE(sheet.pixel(x, y) == DigitColour,
+                    sheet.pixel(x, y + CellPixels) == DigitColour);
         }
     }
 };

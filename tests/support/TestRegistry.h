@@ -26,8 +26,7 @@ inline bool RegisterTest(TestFactory factory)
 }
 
 // Runs every registered class in an application of type App; non-zero when any test failed.
-template <typename App>
-int RunRegisteredTests(int argc, char** argv)
+template <typename App> int RunRegisteredTests(int argc, char** argv)
 {
     App application(argc, argv);
     int failures = 0;
@@ -40,6 +39,6 @@ int RunRegisteredTests(int argc, char** argv)
 
 } // namespace kazoru::testing
 
-#define KAZORU_TEST(Class)                                                                    \
-    static const bool Class##IsRegistered = kazoru::testing::RegisterTest(                    \
+#define KAZORU_TEST(Class)                                                                         \
+    static const bool Class##IsRegistered = kazoru::testing::RegisterTest(                         \
         []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); });
