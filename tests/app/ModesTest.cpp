@@ -1,9 +1,9 @@
 #include "ModelComparison.h"
-#include "TestRegistry.h"
 #include "WindowFixture.h"
 
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QToolButton>
 
 using namespace kazoru;
@@ -117,7 +117,7 @@ class ModesTest : public QObject {
         return levels;
     }
 
-private slots:
+private Q_SLOTS:
     void init() { QVERIFY(window_.Open()); }
     void cleanup() { window_.Close(); }
 
@@ -237,5 +237,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(ModesTest)
+QTEST_MAIN(ModesTest)
 #include "ModesTest.moc"

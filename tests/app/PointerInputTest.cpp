@@ -1,9 +1,9 @@
-#include "TestRegistry.h"
 #include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 using namespace kazoru;
 
@@ -31,7 +31,7 @@ class PointerInputTest : public QObject {
         return -1;
     }
 
-private slots:
+private Q_SLOTS:
     void init() { QVERIFY(window_.Open()); }
     void cleanup() { window_.Close(); }
 
@@ -194,5 +194,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(PointerInputTest)
+QTEST_MAIN(PointerInputTest)
 #include "PointerInputTest.moc"

@@ -1,8 +1,8 @@
 #include "ModelComparison.h"
-#include "TestRegistry.h"
 #include "WindowFixture.h"
 
 #include <QScrollBar>
+#include <QTest>
 #include <Templates.h>
 
 using namespace kazoru;
@@ -38,7 +38,7 @@ class TemplatesAndFilesTest : public QObject {
         Form().ScrollBox1->verticalScrollBar()->setValue(0);
     }
 
-private slots:
+private Q_SLOTS:
     void init() { QVERIFY(window_.Open()); }
     void cleanup() { window_.Close(); }
 
@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(TemplatesAndFilesTest)
+QTEST_MAIN(TemplatesAndFilesTest)
 #include "TemplatesAndFilesTest.moc"

@@ -1,8 +1,8 @@
-#include "TestRegistry.h"
 #include "WindowFixture.h"
 
 #include <Pictures.h>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace kazoru;
 
@@ -26,7 +26,7 @@ class WindowTest : public QObject {
         return chain;
     }
 
-private slots:
+private Q_SLOTS:
     void init() { QVERIFY(window_.Open()); }
     void cleanup() { window_.Close(); }
 
@@ -171,5 +171,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(WindowTest)
+QTEST_MAIN(WindowTest)
 #include "WindowTest.moc"

@@ -1,15 +1,15 @@
 #include "InvariantChecker.h"
 #include "RecordingPicture.h"
-#include "TestRegistry.h"
 
 #include <BoardModel.h>
+#include <QTest>
 
 using namespace kazoru;
 
 class BoardStateTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void resetEmptiesBothListsAndKeepsCursorAndDigit()
     {
         testing::RecordingPicture picture;
@@ -96,5 +96,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(BoardStateTest)
+QTEST_GUILESS_MAIN(BoardStateTest)
 #include "BoardStateTest.moc"

@@ -1,8 +1,8 @@
 #include "InvariantChecker.h"
 #include "ModelComparison.h"
-#include "TestRegistry.h"
 
 #include <BoardModel.h>
+#include <QTest>
 #include <Templates.h>
 
 #include <vector>
@@ -30,7 +30,7 @@ class FrameLayoutTest : public QObject {
             model_.PushPiece(entry);
     }
 
-private slots:
+private Q_SLOTS:
     void templatesCoverTheirCells_data()
     {
         QTest::addColumn<int>("number");
@@ -189,5 +189,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(FrameLayoutTest)
+QTEST_GUILESS_MAIN(FrameLayoutTest)
 #include "FrameLayoutTest.moc"

@@ -1,7 +1,7 @@
 #include "InvariantChecker.h"
-#include "TestRegistry.h"
 
 #include <BoardModel.h>
+#include <QTest>
 #include <Templates.h>
 
 #include <random>
@@ -55,7 +55,7 @@ class RandomSequenceTest : public QObject {
         }
     }
 
-private slots:
+private Q_SLOTS:
     void placementsAndClearsKeepInvariants_data()
     {
         QTest::addColumn<int>("templateNumber");
@@ -77,5 +77,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(RandomSequenceTest)
+QTEST_GUILESS_MAIN(RandomSequenceTest)
 #include "RandomSequenceTest.moc"

@@ -1,9 +1,9 @@
 #include "InvariantChecker.h"
 #include "ModelComparison.h"
 #include "RecordingPicture.h"
-#include "TestRegistry.h"
 
 #include <BoardModel.h>
+#include <QTest>
 
 #include <vector>
 
@@ -33,7 +33,7 @@ class SetCellTest : public QObject {
             model_.SetCell(p.col, p.row, p.digit);
     }
 
-private slots:
+private Q_SLOTS:
     // Counter d of a probe cell after the placements, on the layouts of overlapping frames.
     void countersFollowSpansAndBox_data()
     {
@@ -181,5 +181,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(SetCellTest)
+QTEST_GUILESS_MAIN(SetCellTest)
 #include "SetCellTest.moc"

@@ -1,8 +1,7 @@
-#include "TestRegistry.h"
-
 #include <BoardGeometry.h>
 #include <BoardPicture.h>
 #include <GlyphSheet.h>
+#include <QTest>
 
 using namespace kazoru;
 
@@ -47,7 +46,7 @@ class BoardPictureTest : public QObject {
         return true;
     }
 
-private slots:
+private Q_SLOTS:
     void init() { picture_.DrawGridLines(); }
 
     void pictureHasItsSize() { QCOMPARE(picture_.Image().size(), QSize(976, 976)); }
@@ -145,5 +144,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(BoardPictureTest)
+QTEST_MAIN(BoardPictureTest)
 #include "BoardPictureTest.moc"

@@ -1,8 +1,8 @@
-#include "TestRegistry.h"
 #include "TextStatusLine.h"
 
 #include <BoardDisplay.h>
 #include <BoardGeometry.h>
+#include <QTest>
 #include <Templates.h>
 #include <vector>
 
@@ -64,7 +64,7 @@ class PaintingTest : public QObject {
         repaints_.clear();
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         model_.ResetPuzzle();
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(PaintingTest)
+QTEST_MAIN(PaintingTest)
 #include "PaintingTest.moc"

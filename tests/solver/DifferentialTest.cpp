@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 #include "SolveComparison.h"
-#include "TestRegistry.h"
 
+#include <QTest>
 #include <ReferenceSolver.h>
 #include <algorithm>
 #include <filesystem>
@@ -119,7 +119,7 @@ class DifferentialTest : public QObject {
             model.SetCell(col, row, (first + i - 1) % DigitCount + 1);
     }
 
-private slots:
+private Q_SLOTS:
     void corpus_data()
     {
         if (!testing::CorpusPresent())
@@ -188,5 +188,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(DifferentialTest)
+QTEST_GUILESS_MAIN(DifferentialTest)
 #include "DifferentialTest.moc"

@@ -1,6 +1,6 @@
 #include "Fixtures.h"
-#include "TestRegistry.h"
 
+#include <QTest>
 #include <ReferenceSolver.h>
 
 using namespace kazoru;
@@ -12,7 +12,7 @@ class ReferenceDeductionTest : public QObject {
 
     NullPictureSink picture_;
 
-private slots:
+private Q_SLOTS:
     // (0, 0) has no candidate and (8, 8) is a naked single further on: the pass stops at the
     // first and never reaches the second.
     void nakedPassStopsAtTheFirstCellWithoutCandidates()
@@ -50,5 +50,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(ReferenceDeductionTest)
+QTEST_GUILESS_MAIN(ReferenceDeductionTest)
 #include "ReferenceDeductionTest.moc"

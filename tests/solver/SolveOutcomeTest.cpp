@@ -1,8 +1,8 @@
 #include "Fixtures.h"
 #include "ModelComparison.h"
 #include "SolveComparison.h"
-#include "TestRegistry.h"
 
+#include <QTest>
 #include <Texts.h>
 #include <algorithm>
 #include <iterator>
@@ -127,7 +127,7 @@ class SolveOutcomeTest : public QObject {
                 << ... << values);
     }
 
-private slots:
+private Q_SLOTS:
     // The level table at its boundaries, the contradiction and the search that ends with empty
     // cells left: several solutions, or more than one level of trial needed.
     void levelAndStatus_data()
@@ -239,5 +239,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(SolveOutcomeTest)
+QTEST_GUILESS_MAIN(SolveOutcomeTest)
 #include "SolveOutcomeTest.moc"

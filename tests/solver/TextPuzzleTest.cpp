@@ -1,6 +1,5 @@
-#include "TestRegistry.h"
-
 #include <BoardModel.h>
+#include <QTest>
 #include <Templates.h>
 #include <TextPuzzle.h>
 #include <string>
@@ -50,7 +49,7 @@ std::string WithoutTrailingSpaces(std::string text)
 class TextPuzzleTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Each shape's box is centred on the field and its grids cover the cells they should.
     void shapesLandOnTheRaster_data()
     {
@@ -181,5 +180,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(TextPuzzleTest)
+QTEST_GUILESS_MAIN(TextPuzzleTest)
 #include "TextPuzzleTest.moc"

@@ -1,13 +1,12 @@
-#include "TestRegistry.h"
-
 #include <IntegerText.h>
+#include <QTest>
 
 using namespace kazoru::storage;
 
 class IntegerTextTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void numbersThatConvert_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -69,5 +68,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(IntegerTextTest)
+QTEST_GUILESS_MAIN(IntegerTextTest)
 #include "IntegerTextTest.moc"

@@ -1,6 +1,5 @@
-#include "TestRegistry.h"
-
 #include <LineList.h>
+#include <QTest>
 
 using namespace kazoru::storage;
 
@@ -16,7 +15,7 @@ std::string_view View(const QByteArray& bytes)
 class LineListTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void loadingEndsLinesAtEveryKindOfBreak_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -63,5 +62,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(LineListTest)
+QTEST_GUILESS_MAIN(LineListTest)
 #include "LineListTest.moc"

@@ -1,11 +1,11 @@
 #include "PuzzleFixtures.h"
-#include "TestRegistry.h"
 
 #include <PuzzleFile.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace kazoru::storage;
 
@@ -14,7 +14,7 @@ class PuzzleFilePathTest : public QObject {
 
     QTemporaryDir directory_;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void fileLivesBesideTheProgram()
@@ -44,5 +44,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(PuzzleFilePathTest)
+QTEST_GUILESS_MAIN(PuzzleFilePathTest)
 #include "PuzzleFilePathTest.moc"

@@ -1,7 +1,7 @@
 #include "PuzzleFixtures.h"
-#include "TestRegistry.h"
 
 #include <PuzzleFormat.h>
+#include <QTest>
 #include <Templates.h>
 
 using namespace kazoru;
@@ -18,7 +18,7 @@ class PuzzleFormatTest : public QObject {
         return QByteArray::fromStdString(FormatPuzzleFile(PuzzleListsOf(model_)));
     }
 
-private slots:
+private Q_SLOTS:
     void init() { model_.ResetPuzzle(); }
 
     void workedExampleIsSixLinesOf65Bytes()
@@ -63,5 +63,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(PuzzleFormatTest)
+QTEST_GUILESS_MAIN(PuzzleFormatTest)
 #include "PuzzleFormatTest.moc"

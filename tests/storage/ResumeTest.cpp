@@ -1,11 +1,11 @@
 #include "InvariantChecker.h"
 #include "ModelComparison.h"
 #include "PuzzleFixtures.h"
-#include "TestRegistry.h"
 
 #include <PuzzleFile.h>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <Texts.h>
 
 using namespace kazoru;
@@ -73,7 +73,7 @@ class ResumeTest : public QObject {
         QTest::newRow(name) << bytes << QString() << frames << pieces;
     }
 
-private slots:
+private Q_SLOTS:
     void init() { QFile::remove(path_); }
 
     void resumeOfUnusualFiles_data()
@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(ResumeTest)
+QTEST_GUILESS_MAIN(ResumeTest)
 #include "ResumeTest.moc"

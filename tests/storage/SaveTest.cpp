@@ -1,10 +1,10 @@
 #include "ModelComparison.h"
 #include "PuzzleFixtures.h"
-#include "TestRegistry.h"
 
 #include <PuzzleFile.h>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <Templates.h>
 #include <Texts.h>
 #include <csignal>
@@ -77,7 +77,7 @@ class SaveTest : public QObject {
         model_.SetCell(30, 24, 0);
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         QFile::remove(path_);
@@ -203,5 +203,5 @@ private slots:
     }
 };
 
-KAZORU_TEST(SaveTest)
+QTEST_GUILESS_MAIN(SaveTest)
 #include "SaveTest.moc"

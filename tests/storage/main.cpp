@@ -1,8 +1,0 @@
-#include "TestRegistry.h"
-
-#include <QCoreApplication>
-
-int main(int argc, char** argv)
-{
-    return kazoru::testing::RunRegisteredTests<QCoreApplication>(argc, argv);
-}
