@@ -29,7 +29,7 @@ PaintBox::PaintBox(PopupMenu* popupMenu, QWidget* parent)
 void PaintBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    emit Shown();
+    Q_EMIT Shown();
 }
 
 // The image is in picture pixels, which are the widget's logical pixels; on a high-density
@@ -43,13 +43,13 @@ void PaintBox::paintEvent(QPaintEvent* event)
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = PixelAt(event->position());
-    emit MouseMoved(pos.x(), pos.y());
+    Q_EMIT MouseMoved(pos.x(), pos.y());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pos = PixelAt(event->position());
-    emit MouseReleased(event->button(), pos.x(), pos.y());
+    Q_EMIT MouseReleased(event->button(), pos.x(), pos.y());
 }
 
 void PaintBox::contextMenuEvent(QContextMenuEvent* event)

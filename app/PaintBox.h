@@ -18,7 +18,7 @@ public:
 
     ScreenImage& Screen() { return screen_; }
 
-signals:
+Q_SIGNALS:
     void Shown();
     void MouseMoved(int x, int y);
     void MouseReleased(Qt::MouseButton button, int x, int y);

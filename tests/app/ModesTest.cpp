@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 using namespace kazoru;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -96,7 +97,7 @@ class ModesTest : public QObject {
 
     void LoadClassicPuzzle()
     {
-        QStringList lines { "[Kazorix data]", "[Waku data]", "0", "[Piece data]" };
+        QStringList lines { u"[Kazorix data]"_s, u"[Waku data]"_s, u"0"_s, u"[Piece data]"_s };
         for (int cell = 0; cell < CellsPerFrame; ++cell) {
             const int digit = ClassicPuzzle[cell] == '.' ? 0 : ClassicPuzzle[cell] - '0';
             const int row = cell / FrameSize, col = cell % FrameSize;

@@ -6,6 +6,7 @@
 #include <Templates.h>
 
 using namespace kazoru;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -96,11 +97,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines"); // empty: no file at all
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("wrong header") << QStringList { "[Kazorix data] ", "[Waku data]", "0" }
-                                      << int(Kind::Message) << ToQString(texts::NoData);
-        QTest::newRow("not a number")
-            << QStringList { "[Kazorix data]", "[Waku data]", "1464", "[Piece data]", "5x" }
-            << int(Kind::Error) << QStringLiteral("'5x' は整数ではありません.");
+        QTest::newRow("wrong header")
+            << QStringList { u"[Kazorix data] "_s, u"[Waku data]"_s, u"0"_s } << int(Kind::Message)
+            << ToQString(texts::NoData);
+        QTest::newRow("not a number") << QStringList {
+            u"[Kazorix data]"_s, u"[Waku data]"_s, u"1464"_s, u"[Piece data]"_s, u"5x"_s
+        } << int(Kind::Error) << QStringLiteral("'5x' は整数ではありません.");
         QTest::newRow("no file") << QStringList() << int(Kind::Error) << QString();
     }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace kazoru;
+using namespace Qt::StringLiterals;
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -81,10 +82,11 @@ private Q_SLOTS:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
-        const std::map<QString, QAbstractButton*> buttons { { "BSave", Form().BSave },
-            { "BLoad", Form().BLoad }, { "BWaku", Form().BWaku }, { "SBWaku1", Form().SBWaku1 },
-            { "SBWaku4", Form().SBWaku4 }, { "BAuto", Form().BAuto }, { "BInit", Form().BInit },
-            { "B0", Form().B[0] }, { "B1", Form().B[1] }, { "B9", Form().B[9] } };
+        const std::map<QString, QAbstractButton*> buttons { { u"BSave"_s, Form().BSave },
+            { u"BLoad"_s, Form().BLoad }, { u"BWaku"_s, Form().BWaku },
+            { u"SBWaku1"_s, Form().SBWaku1 }, { u"SBWaku4"_s, Form().SBWaku4 },
+            { u"BAuto"_s, Form().BAuto }, { u"BInit"_s, Form().BInit }, { u"B0"_s, Form().B[0] },
+            { u"B1"_s, Form().B[1] }, { u"B9"_s, Form().B[9] } };
         QAbstractButton* button = buttons.at(name);
         QCOMPARE(button->parentWidget(), Form().Panel2);
         QCOMPARE(button->geometry(), geometry);

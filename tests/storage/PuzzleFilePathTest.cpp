@@ -19,27 +19,30 @@ private Q_SLOTS:
 
     void fileLivesBesideTheProgram()
     {
-        QCOMPARE(PuzzleFilePath(directory_.path()), directory_.filePath("Kazoru.KZX"));
         QCOMPARE(
-            PuzzleFilePath(), QDir(QCoreApplication::applicationDirPath()).filePath("Kazoru.KZX"));
+            PuzzleFilePath(directory_.path()), directory_.filePath(QStringLiteral("Kazoru.KZX")));
+        QCOMPARE(PuzzleFilePath(),
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Kazoru.KZX")));
     }
 
     void programDirectoryThatCannotBeWrittenFallsBackToUserData_data()
     {
         QTest::addColumn<QString>("programDirectory");
-        QTest::newRow("missing directory") << directory_.filePath("missing");
-        QTest::newRow("regular file") << directory_.filePath("program");
+        QTest::newRow("missing directory") << directory_.filePath(QStringLiteral("missing"));
+        QTest::newRow("regular file") << directory_.filePath(QStringLiteral("program"));
     }
 
     void programDirectoryThatCannotBeWrittenFallsBackToUserData()
     {
         QFETCH(QString, programDirectory);
-        QVERIFY(kazoru::testing::WriteBytes(directory_.filePath("program"), "binary"));
+        QVERIFY(
+            kazoru::testing::WriteBytes(directory_.filePath(QStringLiteral("program")), "binary"));
         const QString dataDirectory
             = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir(dataDirectory).removeRecursively();
 
-        QCOMPARE(PuzzleFilePath(programDirectory), QDir(dataDirectory).filePath("Kazoru.KZX"));
+        QCOMPARE(PuzzleFilePath(programDirectory),
+            QDir(dataDirectory).filePath(QStringLiteral("Kazoru.KZX")));
         QVERIFY(QFileInfo(dataDirectory).isDir());
     }
 };

@@ -199,7 +199,8 @@ private Q_SLOTS:
         }
         QCOMPARE(error, QString::fromUtf8(texts::WriteError));
         QCOMPARE(testing::ReadBytes(path_), testing::WorkedExampleFile);
-        QCOMPARE(QDir(directory_.path()).entryList(QDir::Files), QStringList { "Kazoru.KZX" });
+        QCOMPARE(QDir(directory_.path()).entryList(QDir::Files),
+            QStringList { QStringLiteral("Kazoru.KZX") });
     }
 };
 
