@@ -62,7 +62,7 @@ void TForm1::ApplyTemplate(int number)
 {
     if (model_.FramesEnd != 0 && !ConfirmClearing())
         return;
-    model_.LoadFrames(TemplateFrames[number - 1]);
+    model_.LoadPosition(TemplateFrames[number - 1], {});
     CentreView();
     display_->PaintBoard();
 }
@@ -103,7 +103,7 @@ void TForm1::BLoadClick()
         return;
     }
     BInitClick();
-    storage::LoadPuzzleLists(model_, *lists);
+    model_.LoadPosition(lists->Frames, lists->Pieces);
     display_->PaintBoard();
 }
 

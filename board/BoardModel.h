@@ -45,6 +45,12 @@ public:
     int ErrorCount = 0;
     int Level = 0;
 
+    // Frames[0 .. FramesEnd): the frame positions in list order, without the end mark.
+    std::span<const std::int32_t> FrameList() const
+    {
+        return { Frames.data(), static_cast<std::size_t>(FramesEnd) };
+    }
+
     Cell& CellAt(int col, int row) { return Board[CellIndexOf(col, row)]; }
     const Cell& CellAt(int col, int row) const { return Board[CellIndexOf(col, row)]; }
 
@@ -66,8 +72,10 @@ public:
     // Removes pos from Frames if present, else appends it (ignored on a full list); rebuilds.
     void ToggleFrame(std::int32_t pos);
 
-    // Resets the puzzle, lays out the given frames in their order and rebuilds.
-    void LoadFrames(std::span<const std::int32_t> positions);
+    // Resets the puzzle, lays out the frames and then the pieces in their order, and rebuilds:
+    // the pieces that the frames or the placement rule do not allow are dropped. Entries beyond
+    // either list's capacity (MaxFrameEntries, MaxPieceEntries) are ignored.
+    void LoadPosition(std::span<const std::int32_t> frames, std::span<const std::int32_t> pieces);
 
     void PushPiece(std::int32_t entry) { Pieces[PiecesTop++] = entry; }
 

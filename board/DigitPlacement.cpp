@@ -11,9 +11,9 @@ namespace kazoru {
 BoardModel::Spans BoardModel::SpansOf(int col, int row) const
 {
     Spans spans { EndMark, 0, EndMark, 0 };
-    for (int i = 0; Frames[i] < EndMark; ++i) {
-        const int left = ColumnOf(Frames[i]);
-        const int top = RowOf(Frames[i]);
+    for (const std::int32_t frame : FrameList()) {
+        const int left = ColumnOf(frame);
+        const int top = RowOf(frame);
         if (col < left || col >= left + FrameSize || row < top || row >= top + FrameSize)
             continue;
         spans.RowBegin = std::min(spans.RowBegin, left);

@@ -2,13 +2,25 @@
 
 #include "BoardModel.h"
 
+#include <algorithm>
+
 namespace kazoru {
+
+namespace {
+
+// The first entries of a list, as many as fit where it goes.
+std::span<const std::int32_t> FirstAtMost(std::span<const std::int32_t> entries, int capacity)
+{
+    return entries.first(std::min(entries.size(), static_cast<std::size_t>(capacity)));
+}
+
+} // namespace
 
 void BoardModel::MarkFrameCells()
 {
-    for (int i = 0; Frames[i] < EndMark; ++i) {
-        const int left = ColumnOf(Frames[i]);
-        const int top = RowOf(Frames[i]);
+    for (const std::int32_t frame : FrameList()) {
+        const int left = ColumnOf(frame);
+        const int top = RowOf(frame);
         for (int row = top; row < top + FrameSize; ++row) {
             for (int col = left; col < left + FrameSize; ++col) {
                 Cell& cell = CellAt(col, row);
@@ -44,10 +56,9 @@ void BoardModel::RebuildBoard()
 
 void BoardModel::ToggleFrame(std::int32_t pos)
 {
-    int slot = 0;
-    while (Frames[slot] < EndMark && Frames[slot] != pos)
-        ++slot;
-    if (Frames[slot] == pos) {
+    const std::span<const std::int32_t> frames = FrameList();
+    const auto slot = std::ranges::find(frames, pos) - frames.begin();
+    if (slot < FramesEnd) {
         --FramesEnd;
         Frames[slot] = Frames[FramesEnd];
         Frames[FramesEnd] = EndMark;
@@ -60,16 +71,16 @@ void BoardModel::ToggleFrame(std::int32_t pos)
     RebuildBoard();
 }
 
-void BoardModel::LoadFrames(std::span<const std::int32_t> positions)
+void BoardModel::LoadPosition(
+    std::span<const std::int32_t> frames, std::span<const std::int32_t> pieces)
 {
     ResetPuzzle();
-    for (const std::int32_t pos : positions) {
-        if (FramesEnd == MaxFrameEntries)
-            break;
+    for (const std::int32_t pos : FirstAtMost(frames, MaxFrameEntries))
         Frames[FramesEnd++] = pos;
-    }
     Frames[FramesEnd] = EndMark;
-    RebuildBoard();
+    for (const std::int32_t code : FirstAtMost(pieces, MaxPieceEntries))
+        PushPiece(code);
+    RebuildBoard(); // writes the end mark above the last piece
 }
 
 } // namespace kazoru

@@ -28,7 +28,7 @@ public:
     void SolveAndPrint(const cli::NamedPuzzle& puzzle)
     {
         BoardModel model(picture_);
-        storage::LoadPuzzleLists(model, puzzle.Lists);
+        model.LoadPosition(puzzle.Lists.Frames, puzzle.Lists.Pieces);
         const int piecesBefore = model.PiecesTop - 1;
         const auto start = std::chrono::steady_clock::now();
         const SolveReport report = kazoru::Solve(model);

@@ -33,8 +33,8 @@ BoardDisplay::BoardDisplay(
 void BoardDisplay::PaintBoard()
 {
     screen_.Draw(picture_.Image());
-    for (int i = 0; model_.Frames[i] < EndMark; ++i)
-        screen_.FrameRect(FrameOutlineRect(model_.Frames[i]), FrameOutlineColour);
+    for (const std::int32_t frame : model_.FrameList())
+        screen_.FrameRect(FrameOutlineRect(frame), FrameOutlineColour);
     if (model_.Cursor == NoCursor)
         return;
     if ((model_.Mode & FrameEditingMode) != 0)

@@ -25,7 +25,7 @@ void CheckAcceptedFile(const storage::PuzzleLists& lists)
 {
     NullPictureSink picture;
     const auto model = std::make_unique<BoardModel>(picture);
-    storage::LoadPuzzleLists(*model, lists);
+    model->LoadPosition(lists.Frames, lists.Pieces);
     const std::string fault = testing::CheckInvariants(*model);
     Require(fault.empty(), fault);
 

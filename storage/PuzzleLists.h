@@ -1,6 +1,7 @@
 #pragma once
 
-// The two lists that a puzzle file keeps, and their way into and out of the board model.
+// The two lists that a puzzle file keeps, and their way out of the board model; the way in is
+// BoardModel::LoadPosition(lists.Frames, lists.Pieces).
 
 #include <BoardModel.h>
 #include <cstdint>
@@ -22,9 +23,5 @@ struct PuzzleLists {
 // The frames, and the pieces below the first end mark above the bottom one: the entered
 // position even while the solver's checkpoint is on the list.
 PuzzleLists PuzzleListsOf(const BoardModel& model);
-
-// Puts lists that fit the board model into a model that has just been reset, then rebuilds it;
-// the rebuild drops the pieces that the frames or the placement rule do not allow.
-void LoadPuzzleLists(BoardModel& model, const PuzzleLists& lists);
 
 } // namespace kazoru::storage

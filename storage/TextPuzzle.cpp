@@ -239,11 +239,7 @@ std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path)
 
 void LoadTextPuzzle(BoardModel& model, const TextPuzzle& puzzle)
 {
-    model.LoadFrames(puzzle.Frames);
-    for (const std::int32_t given : puzzle.Givens) {
-        const int cellIndex = PieceCell(given);
-        model.SetCell(ColumnOf(cellIndex), RowOf(cellIndex), PieceDigit(given));
-    }
+    model.LoadPosition(puzzle.Frames, puzzle.Givens);
 }
 
 } // namespace kazoru::storage

@@ -65,8 +65,8 @@ std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path, const Puzzle
 // The same in the shape that the file's name gives.
 std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path);
 
-// Resets the model, lays out the puzzle's frames and places its givens through SetCell, which
-// refuses a given that an earlier one forbids.
+// Loads the puzzle's frames and givens as the model's whole position; the rebuild places the
+// givens in order through SetCell, which refuses a given that an earlier one forbids.
 void LoadTextPuzzle(BoardModel& model, const TextPuzzle& puzzle);
 
 } // namespace kazoru::storage

@@ -15,7 +15,7 @@ private Q_SLOTS:
         testing::RecordingPicture picture;
         BoardModel model(picture);
         const int frames[] = { 0, 366 };
-        model.LoadFrames(frames);
+        model.LoadPosition(frames, {});
         model.SetCell(4, 4, 7);
         model.Mode = FrameEditingMode;
         model.Cursor = 244;
@@ -44,7 +44,7 @@ private Q_SLOTS:
         testing::RecordingPicture picture;
         BoardModel model(picture);
         const int frames[] = { 1464 };
-        model.LoadFrames(frames);
+        model.LoadPosition(frames, {});
         model.SetCell(24, 24, 5);
         const int gridDrawings = picture.GridDrawings;
 

@@ -25,7 +25,7 @@ class FrameLayoutTest : public QObject {
     // Lays out the frames and writes the entries into Pieces unchecked, as a file would.
     void LayWithEntries(const Frames& frames, const Codes& entries)
     {
-        model_.LoadFrames(frames);
+        model_.LoadPosition(frames, {});
         for (const int entry : entries)
             model_.PushPiece(entry);
     }
@@ -45,7 +45,7 @@ private Q_SLOTS:
     {
         QFETCH(int, number);
         QFETCH(int, emptyCount);
-        model_.LoadFrames(TemplateFrames[number - 1]);
+        model_.LoadPosition(TemplateFrames[number - 1], {});
         QCOMPARE(model_.EmptyCount, emptyCount);
         QCOMPARE(model_.PiecesTop, 1);
         QCOMPARE(testing::CheckInvariants(model_), std::string());
@@ -53,7 +53,7 @@ private Q_SLOTS:
 
     void cornersAndCentreListInOrder()
     {
-        model_.LoadFrames(TemplateFrames[1]);
+        model_.LoadPosition(TemplateFrames[1], {});
         QCOMPARE(testing::FrameList(model_), Frames({ 1098, 1110, 1464, 1818, 1830 }));
         QCOMPARE(model_.Frames[5], EndMark);
     }
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(int, pos);
         QFETCH(Frames, afterOnce);
         QFETCH(Frames, afterTwice);
-        model_.LoadFrames(frames);
+        model_.LoadPosition(frames, {});
         model_.ToggleFrame(pos);
         QCOMPARE(testing::FrameList(model_), afterOnce);
         model_.ToggleFrame(pos);
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void digitsOfARemovedFrameDoNotComeBack()
     {
-        model_.LoadFrames(Frames { 0, 9 });
+        model_.LoadPosition(Frames { 0, 9 }, {});
         model_.SetCell(1, 1, 4); // only frame 0 covers it
         model_.SetCell(12, 1, 7); // only frame 9 covers it
         model_.ToggleFrame(0);
@@ -100,14 +100,25 @@ private Q_SLOTS:
 
     void toggleOnAFullListIsIgnored()
     {
-        model_.ResetPuzzle();
-        for (int i = 0; i < FramesCapacity - 1; ++i)
-            model_.Frames[model_.FramesEnd++] = i % 2 == 0 ? 0 : 3;
-        model_.Frames[model_.FramesEnd] = EndMark;
+        Frames full;
+        for (int i = 0; i < MaxFrameEntries; ++i)
+            full.push_back(i % 2 == 0 ? 0 : 3);
+        model_.LoadPosition(full, {});
         const BoardModel before = model_;
         model_.ToggleFrame(1464);
         QVERIFY(testing::SameState(model_, before));
         QCOMPARE(model_.Frames[FramesCapacity - 1], EndMark);
+    }
+
+    // Lists longer than the model holds are cut at their capacities, so the end marks fit.
+    void loadingKeepsWhatFitsTheLists()
+    {
+        const int five = EncodePiece(5, 1464);
+        model_.LoadPosition(Frames(MaxFrameEntries + 1, 1464), Codes(MaxPieceEntries + 1, five));
+        QCOMPARE(model_.FramesEnd, MaxFrameEntries);
+        QCOMPARE(model_.Pieces[PiecesCapacity - 1], EndMark); // above the last entry read
+        QCOMPARE(testing::PieceList(model_), Codes({ five }));
+        QCOMPARE(testing::CheckInvariants(model_), std::string());
     }
 
     // Entries the replay cannot place are dropped; the earlier entry wins.
@@ -153,7 +164,7 @@ private Q_SLOTS:
 
     void aNewFrameKeepsTheOlderOfTwoClashingPieces()
     {
-        model_.LoadFrames(Frames { 0, 9 });
+        model_.LoadPosition(Frames { 0, 9 }, {});
         model_.SetCell(6, 0, 5);
         model_.SetCell(12, 0, 5);
         QCOMPARE(model_.PiecesTop, 3);
@@ -165,7 +176,7 @@ private Q_SLOTS:
     // What a solve left above its checkpoint goes, eliminations with it.
     void replayStopsAtTheSolverCheckpoint()
     {
-        model_.LoadFrames(Frames { 1464 });
+        model_.LoadPosition(Frames { 1464 }, {});
         model_.SetCell(24, 24, 1);
         model_.SetCell(30, 26, 2);
         const BoardModel entered = model_;

@@ -35,7 +35,7 @@ class RandomSequenceTest : public QObject {
     {
         if (model_.FramesEnd == 0)
             return;
-        const int frame = model_.Frames[Uniform(0, model_.FramesEnd - 1)];
+        const int frame = model_.FrameList()[Uniform(0, model_.FramesEnd - 1)];
         model_.SetCell(ColumnOf(frame) + Uniform(0, FrameSize - 1),
             RowOf(frame) + Uniform(0, FrameSize - 1), digit);
     }
@@ -66,13 +66,13 @@ private Q_SLOTS:
     void placementsAndClearsKeepInvariants()
     {
         QFETCH(int, templateNumber);
-        model_.LoadFrames(TemplateFrames[templateNumber - 1]);
+        model_.LoadPosition(TemplateFrames[templateNumber - 1], {});
         RunSteps(false);
     }
 
     void togglesRebuildsAndPlacementsKeepInvariants()
     {
-        model_.LoadFrames(TemplateFrames[2]);
+        model_.LoadPosition(TemplateFrames[2], {});
         RunSteps(true);
     }
 };

@@ -28,7 +28,7 @@ class SetCellTest : public QObject {
 
     void Lay(const Frames& frames, const Placements& placements = {})
     {
-        model_.LoadFrames(frames);
+        model_.LoadPosition(frames, {});
         for (const Placement& p : placements)
             model_.SetCell(p.col, p.row, p.digit);
     }

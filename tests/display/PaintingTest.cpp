@@ -57,7 +57,7 @@ class PaintingTest : public QObject {
     // Frame 1464 with a 2 and a 5 in its top row, painted, no cursor.
     void LayCentreFrame()
     {
-        model_.LoadFrames(std::vector<std::int32_t> { CentreFrame });
+        model_.LoadPosition(std::vector<std::int32_t> { CentreFrame }, {});
         model_.SetCell(24, 24, 2);
         model_.SetCell(25, 24, 5);
         display_.PaintBoard();
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QFETCH(QPoint, topLeft);
         QFETCH(QPoint, bottomRight);
         QFETCH(QRgb, beyond);
-        model_.LoadFrames(std::vector<std::int32_t> { pos });
+        model_.LoadPosition(std::vector<std::int32_t> { pos }, {});
         display_.PaintBoard();
         const QRect outline(topLeft, bottomRight);
         QVERIFY(BorderIs(Screen(), outline, FrameOutlineColour));
@@ -109,7 +109,7 @@ private Q_SLOTS:
 
     void paintBoardIsIdempotent()
     {
-        model_.LoadFrames(TemplateFrames[1]);
+        model_.LoadPosition(TemplateFrames[1], {});
         model_.SetCell(20, 20, 7);
         model_.Cursor = CellIndexOf(21, 20);
         display_.PaintBoard();

@@ -143,8 +143,8 @@ bool ReferenceSolver::HiddenSinglesInBoxes(int digit)
 bool ReferenceSolver::HiddenSinglesOfDigit(int digit)
 {
     bool placed = false;
-    for (int i = 0; model_.Frames[i] < EndMark; ++i)
-        placed |= HiddenSinglesInFrame(model_.Frames[i], digit);
+    for (const std::int32_t frame : model_.FrameList())
+        placed |= HiddenSinglesInFrame(frame, digit);
     placed |= HiddenSinglesInBoxes(digit);
     return placed;
 }

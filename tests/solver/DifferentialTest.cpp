@@ -111,7 +111,7 @@ class DifferentialTest : public QObject {
     // is empty and has one.
     void PlaceRandomCandidate(BoardModel& model)
     {
-        const std::int32_t frame = model.Frames[Uniform(0, model.FramesEnd - 1)];
+        const std::int32_t frame = model.FrameList()[Uniform(0, model.FramesEnd - 1)];
         const int col = ColumnOf(frame) + Uniform(0, FrameSize - 1);
         const int row = RowOf(frame) + Uniform(0, FrameSize - 1);
         const int first = Uniform(1, DigitCount);

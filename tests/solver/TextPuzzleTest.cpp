@@ -85,7 +85,7 @@ private Q_SLOTS:
             QVERIFY(IsRasterFramePos(pos));
         NullPictureSink picture;
         BoardModel model(picture);
-        model.LoadFrames(positions);
+        model.LoadPosition(positions, {});
         QCOMPARE(model.EmptyCount, coveredCells);
     }
 

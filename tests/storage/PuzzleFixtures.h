@@ -20,7 +20,7 @@ inline const QByteArray WorkedExampleFile = "[Kazorix data]\r\n"
 inline void EnterWorkedExample(BoardModel& model)
 {
     const std::int32_t frames[] = { 1464 };
-    model.LoadFrames(frames);
+    model.LoadPosition(frames, {});
     model.SetCell(24, 24, 5);
     model.SetCell(30, 26, 3);
 }

@@ -31,7 +31,7 @@ private Q_SLOTS:
 
     void framesWithoutDigitsEndWithThePieceTitle()
     {
-        model_.LoadFrames(templates::Ring);
+        model_.LoadPosition(templates::Ring, {});
         QCOMPARE(FormattedModel(),
             QByteArray("[Kazorix data]\r\n[Waku data]\r\n1104\r\n1458\r\n1470\r\n1824\r\n"
                        "[Piece data]\r\n"));

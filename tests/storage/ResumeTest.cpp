@@ -46,7 +46,7 @@ QString Resume(BoardModel& model, const QString& path)
         if (!lists)
             return Shown(texts::NoData);
         model.ResetPuzzle();
-        LoadPuzzleLists(model, *lists);
+        model.LoadPosition(lists->Frames, lists->Pieces);
         return {};
     } catch (const PuzzleFileError& error) {
         return QString::fromUtf8(error.what());

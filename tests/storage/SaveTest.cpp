@@ -69,7 +69,7 @@ class SaveTest : public QObject {
     // Template 2 with digits in three frames; clearing one moves the newest piece into its slot.
     void EnterPosition()
     {
-        model_.LoadFrames(templates::CornersAndCentre);
+        model_.LoadPosition(templates::CornersAndCentre, {});
         model_.SetCell(18, 18, 1);
         model_.SetCell(30, 24, 5);
         model_.SetCell(32, 32, 7);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(lists);
         QVERIFY(*lists == PuzzleListsOf(model_));
         resumed.ResetPuzzle();
-        LoadPuzzleLists(resumed, *lists);
+        resumed.LoadPosition(lists->Frames, lists->Pieces);
         QVERIFY(testing::SameState(resumed, model_));
     }
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(testing::WriteBytes(path_, testing::WorkedExampleFile + uncovered + "\r\n"));
         const std::optional<PuzzleLists> lists = ReadPuzzleFile(path_);
         QVERIFY(lists);
-        LoadPuzzleLists(model_, *lists);
+        model_.LoadPosition(lists->Frames, lists->Pieces);
         QCOMPARE(SaveError(path_, model_), QString());
         QCOMPARE(testing::ReadBytes(path_), testing::WorkedExampleFile);
     }

@@ -10,14 +10,6 @@ namespace kazoru::testing {
 
 namespace {
 
-std::vector<int> FramesUpToEndMark(const BoardModel& model)
-{
-    std::vector<int> frames;
-    for (int i = 0; model.Frames[i] != EndMark; ++i)
-        frames.push_back(model.Frames[i]);
-    return frames;
-}
-
 bool FrameContains(int frame, int col, int row)
 {
     const int left = ColumnOf(frame);
@@ -71,8 +63,8 @@ std::string CheckInvariants(const BoardModel& model)
 {
     if (model.Frames[model.FramesEnd] != EndMark || model.Pieces[0] != EndMark)
         return "a list has lost its end mark";
-    const std::vector<int> frames = FramesUpToEndMark(model);
-    if (static_cast<int>(frames.size()) != model.FramesEnd)
+    const std::vector<int> frames(model.FrameList().begin(), model.FrameList().end());
+    if (std::ranges::find(frames, EndMark) != frames.end())
         return "FramesEnd does not index the end mark";
 
     std::vector<int> filled;

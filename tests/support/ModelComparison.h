@@ -11,10 +11,10 @@
 
 namespace kazoru::testing {
 
-// Frames[0 .. FramesEnd).
 inline std::vector<std::int32_t> FrameList(const BoardModel& model)
 {
-    return { model.Frames.begin(), model.Frames.begin() + model.FramesEnd };
+    const std::span<const std::int32_t> frames = model.FrameList();
+    return { frames.begin(), frames.end() };
 }
 
 // Pieces[1 .. PiecesTop): the entries above the bottom mark.
@@ -31,8 +31,8 @@ inline bool SamePieces(const BoardModel& a, const BoardModel& b)
 
 inline bool SameState(const BoardModel& a, const BoardModel& b)
 {
-    return a.Board == b.Board && a.FramesEnd == b.FramesEnd
-        && std::equal(a.Frames.begin(), a.Frames.begin() + a.FramesEnd + 1, b.Frames.begin())
+    return a.Board == b.Board && std::ranges::equal(a.FrameList(), b.FrameList())
+        && a.Frames[a.FramesEnd] == b.Frames[b.FramesEnd] // the end marks
         && SamePieces(a, b) && a.EmptyCount == b.EmptyCount && a.Mode == b.Mode;
 }
 
