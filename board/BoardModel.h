@@ -80,9 +80,11 @@ public:
     void PushPiece(std::int32_t entry) { Pieces[PiecesTop++] = entry; }
 
 private:
+    // The row span covers columns FirstColumn .. EndColumn - 1 of the cell's row, the column
+    // span rows FirstRow .. EndRow - 1 of its column.
     struct Spans {
-        int RowBegin, RowEnd; // columns of the row span
-        int ColumnBegin, ColumnEnd; // rows of the column span
+        int FirstColumn, EndColumn;
+        int FirstRow, EndRow;
     };
 
     Spans SpansOf(int col, int row) const;

@@ -16,10 +16,10 @@ BoardModel::Spans BoardModel::SpansOf(int col, int row) const
         const int top = RowOf(frame);
         if (col < left || col >= left + FrameSize || row < top || row >= top + FrameSize)
             continue;
-        spans.RowBegin = std::min(spans.RowBegin, left);
-        spans.RowEnd = std::max(spans.RowEnd, left + FrameSize);
-        spans.ColumnBegin = std::min(spans.ColumnBegin, top);
-        spans.ColumnEnd = std::max(spans.ColumnEnd, top + FrameSize);
+        spans.FirstColumn = std::min(spans.FirstColumn, left);
+        spans.EndColumn = std::max(spans.EndColumn, left + FrameSize);
+        spans.FirstRow = std::min(spans.FirstRow, top);
+        spans.EndRow = std::max(spans.EndRow, top + FrameSize);
     }
     return spans;
 }
@@ -29,9 +29,9 @@ BoardModel::Spans BoardModel::SpansOf(int col, int row) const
 void BoardModel::AddToBlocks(int col, int row, int digit, int delta)
 {
     const Spans spans = SpansOf(col, row);
-    for (int c = spans.RowBegin; c < spans.RowEnd; ++c)
+    for (int c = spans.FirstColumn; c < spans.EndColumn; ++c)
         CellAt(c, row).Counter(digit) += delta;
-    for (int r = spans.ColumnBegin; r < spans.ColumnEnd; ++r)
+    for (int r = spans.FirstRow; r < spans.EndRow; ++r)
         CellAt(col, r).Counter(digit) += delta;
     const int boxLeft = BoxOrigin(col);
     const int boxTop = BoxOrigin(row);
