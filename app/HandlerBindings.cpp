@@ -58,6 +58,8 @@ void TForm1::ConnectHandlers()
         PaintBox1, &PaintBox::MouseReleased, this, [this](Qt::MouseButton button, int x, int y) {
             RunHandler([=, this] { PB1Up(button, x, y); });
         });
+    connect(PaintBox1, &PaintBox::ContextMenuRequested, this,
+        [this](QPoint globalPos) { RunHandler([=, this] { ShowPopupMenu(globalPos); }); });
 }
 
 } // namespace kazoru

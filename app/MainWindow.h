@@ -112,6 +112,7 @@ private:
 
     // Pointer input and digits
     void OfferPopupMenu(int value);
+    void ShowPopupMenu(QPoint globalPos);
     void MoveCursor(int target);
     void SelectDigit(int digit);
     void EnterDigit(int digit);

@@ -67,7 +67,7 @@ void TForm1::CreateControls()
     CreateCommandButtons();
     CreateDigitButtons();
     CreatePopupMenu();
-    PaintBox1 = new PaintBox(PopupMenu1, ScrollBox1);
+    PaintBox1 = new PaintBox(ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
     editingControls_ = { BWaku, BInit, B[0], B[1], B[2], B[3], B[4], B[5], B[6], B[7], B[8], B[9],
         BSave, BLoad, SBWaku1, SBWaku2, SBWaku3, SBWaku4 };

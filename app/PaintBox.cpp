@@ -17,9 +17,8 @@ QPoint PixelAt(const QPointF& position)
 
 } // namespace
 
-PaintBox::PaintBox(PopupMenu* popupMenu, QWidget* parent)
+PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent)
-    , popupMenu_(popupMenu)
 {
     setFixedSize(screen_.Image().size());
     setMouseTracking(true);
@@ -54,8 +53,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 
 void PaintBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (popupMenu_->AutoPopup)
-        popupMenu_->popup(event->globalPos());
+    Q_EMIT ContextMenuRequested(event->globalPos());
 }
 
 } // namespace kazoru

@@ -1,9 +1,8 @@
 #pragma once
 
 // PaintBox1: shows the screen image at the picture's size and passes pointer input on, in
-// picture coordinates. It draws nothing of its own.
-
-#include "PopupMenu.h"
+// picture coordinates, and requests for the context menu; the window decides what they do. It
+// draws nothing of its own.
 
 #include <QWidget>
 #include <ScreenImage.h>
@@ -14,7 +13,7 @@ class PaintBox final : public QWidget {
     Q_OBJECT
 
 public:
-    PaintBox(PopupMenu* popupMenu, QWidget* parent);
+    explicit PaintBox(QWidget* parent);
 
     ScreenImage& Screen() { return screen_; }
 
@@ -22,6 +21,7 @@ Q_SIGNALS:
     void Shown();
     void MouseMoved(int x, int y);
     void MouseReleased(Qt::MouseButton button, int x, int y);
+    void ContextMenuRequested(QPoint globalPos);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,7 +32,6 @@ protected:
 
 private:
     ScreenImage screen_;
-    PopupMenu* popupMenu_;
 };
 
 } // namespace kazoru

@@ -35,6 +35,13 @@ void TForm1::OfferPopupMenu(int value)
     K[value]->setChecked(true);
 }
 
+// The paint box asks on every right click; the menu opens only where the last move armed it.
+void TForm1::ShowPopupMenu(QPoint globalPos)
+{
+    if (PopupMenu1->AutoPopup)
+        PopupMenu1->popup(globalPos);
+}
+
 void TForm1::MoveCursor(int target)
 {
     if (InFrameEditing()) {
