@@ -74,7 +74,8 @@ public:
 
     // Resets the puzzle, lays out the frames and then the pieces in their order, and rebuilds:
     // the pieces that the frames or the placement rule do not allow are dropped. Entries beyond
-    // either list's capacity (MaxFrameEntries, MaxPieceEntries) are ignored.
+    // either list's capacity (MaxFrameEntries, MaxPieceEntries) are ignored. Neither list may be
+    // the model's own: the reset empties those first.
     void LoadPosition(std::span<const std::int32_t> frames, std::span<const std::int32_t> pieces);
 
     void PushPiece(std::int32_t entry) { Pieces[PiecesTop++] = entry; }

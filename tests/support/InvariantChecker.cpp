@@ -63,9 +63,10 @@ std::string CheckInvariants(const BoardModel& model)
 {
     if (model.Frames[model.FramesEnd] != EndMark || model.Pieces[0] != EndMark)
         return "a list has lost its end mark";
-    const std::vector<int> frames(model.FrameList().begin(), model.FrameList().end());
-    if (std::ranges::find(frames, EndMark) != frames.end())
+    const std::span<const std::int32_t> listed = model.FrameList();
+    if (std::ranges::find(listed, EndMark) != listed.end())
         return "FramesEnd does not index the end mark";
+    const std::vector<int> frames(listed.begin(), listed.end());
 
     std::vector<int> filled;
     std::vector<int> expectedPieces;
