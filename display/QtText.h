@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's texts are UTF-8 string views; the widgets take QString.
+// The program's texts are UTF-8 string views; Qt takes QString.
 
 #include <QString>
 #include <string_view>
