@@ -53,6 +53,15 @@ inline constexpr std::string_view PieceOutsideField
 inline constexpr std::string_view TooManyFrames = "'%s' で枠のデータが上限を超えます";
 inline constexpr std::string_view TooManyPieces = "'%s' で数字のデータが上限を超えます";
 
+// Printed and exported pages: footers, and the errors of writing a page file
+inline constexpr std::string_view LevelFooter = "レベル %d";
+inline constexpr std::string_view SeveralSolutionsFooter = "解が複数あります。その一つを示します";
+inline constexpr std::string_view ExportUnknownFormat
+    = "ファイル %s の形式には書き出せません（.pdf .svg .png）";
+inline constexpr std::string_view ExportCannotWrite = "ファイル %s に書き出せません";
+inline constexpr std::string_view ExportBadResolution
+    = "解像度 %d dpi では書き出せません（%d～%d dpi）";
+
 // The pattern with its first "%s" or "%d" replaced by argument.
 inline std::string Format(std::string_view pattern, std::string_view argument)
 {
