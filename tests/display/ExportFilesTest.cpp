@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace kazoru;
+using namespace Qt::StringLiterals;
 using namespace kazoru::testing;
 
 Q_DECLARE_METATYPE(std::optional<kazoru::ExportFormat>)
@@ -52,7 +53,7 @@ class ExportFilesTest : public QObject {
         return {};
     }
 
-private slots:
+private Q_SLOTS:
     void init() { directory_.emplace(); }
 
     void formatComesFromTheExtensionInAnyCase_data()
@@ -81,13 +82,13 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("one svg") << QStringLiteral("out.svg") << 1 << QStringList { "out.svg" };
-        QTest::newRow("three svg") << QStringLiteral("out.svg") << 3
-                                   << QStringList { "out-1.svg", "out-2.svg", "out-3.svg" };
+        QTest::newRow("one svg") << QStringLiteral("out.svg") << 1 << QStringList { u"out.svg"_s };
+        QTest::newRow("three svg") << QStringLiteral(
+            "out.svg") << 3 << QStringList { u"out-1.svg"_s, u"out-2.svg"_s, u"out-3.svg"_s };
         QTest::newRow("pdf: one file")
-            << QStringLiteral("out.pdf") << 3 << QStringList { "out.pdf" };
+            << QStringLiteral("out.pdf") << 3 << QStringList { u"out.pdf"_s };
         QTest::newRow("dots in folder and name") << QStringLiteral(
-            "a.b/x.y.PNG") << 2 << QStringList { "a.b/x.y-1.PNG", "a.b/x.y-2.PNG" };
+            "a.b/x.y.PNG") << 2 << QStringList { u"a.b/x.y-1.PNG"_s, u"a.b/x.y-2.PNG"_s };
         QTest::newRow("unknown format") << QStringLiteral("out.txt") << 2 << QStringList {};
     }
     void filesAreNumberedOnlyForSeveralImages()
@@ -102,7 +103,7 @@ private slots:
     {
         const std::vector<PageContent> pages = Puzzles(2);
         ExportPages(PathOf(QStringLiteral("out.PNG")), pages, MinimumExportDpi);
-        QCOMPARE(Entries(), (QStringList { "out-1.PNG", "out-2.PNG" }));
+        QCOMPARE(Entries(), (QStringList { u"out-1.PNG"_s, u"out-2.PNG"_s }));
         QCOMPARE(QImage(PathOf(QStringLiteral("out-2.PNG")), "PNG").width(),
             qRound(210 / MillimetresPerInch * MinimumExportDpi));
     }
@@ -149,7 +150,7 @@ private slots:
         const QString blocked = PathOf(QStringLiteral("out-2.svg"));
         QCOMPARE(ErrorOf(PathOf(QStringLiteral("out.svg")), Puzzles(3), DefaultExportDpi),
             MessageFor(texts::ExportCannotWrite).arg(QDir::toNativeSeparators(blocked)));
-        QCOMPARE(Entries(), (QStringList { "out-1.svg", "out-2.svg" }));
+        QCOMPARE(Entries(), (QStringList { u"out-1.svg"_s, u"out-2.svg"_s }));
         QVERIFY(QFileInfo(PathOf(QStringLiteral("out-1.svg"))).size() > 0);
     }
 };

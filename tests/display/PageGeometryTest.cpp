@@ -20,7 +20,7 @@ constexpr double Bands = TitleBandMillimetres + FooterBandMillimetres;
 class PageGeometryTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void layoutIsCroppedAndScaledToTheLargestCells_data()
     {
         QTest::addColumn<std::vector<std::int32_t>>("frames");

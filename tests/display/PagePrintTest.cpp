@@ -18,7 +18,7 @@ class PagePrintTest : public QObject {
 
     QTemporaryDir directory_;
 
-private slots:
+private Q_SLOTS:
     void printerPagesMatchTheExportedImages()
     {
         if (PopplerTool("pdftoppm").isEmpty())

@@ -34,7 +34,7 @@ class PdfExportTest : public QObject {
     QString pdf_;
     std::vector<PageContent> pages_ = ThreePuzzles();
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         if (PopplerTool("pdftoppm").isEmpty())

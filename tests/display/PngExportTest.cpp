@@ -94,7 +94,7 @@ class PngExportTest : public QObject {
         pages_[name] = { image.convertToFormat(QImage::Format_RGB32), { LayOutPage(page) } };
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(directory_.isValid());

@@ -65,7 +65,7 @@ class SvgExportTest : public QObject {
 
     QTemporaryDir directory_;
 
-private slots:
+private Q_SLOTS:
     void svgHoldsStrokesAndTextAndNoImage_data()
     {
         QTest::addColumn<PageContent>("page");
