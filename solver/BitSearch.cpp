@@ -1,0 +1,290 @@
+// The complete search's guesses: the branch chosen, the state kept and restored, the solutions
+// recorded; and the engine of the right size for a layout.
+
+#include "BitSearch.h"
+
+#include "BitCount.h"
+#include "SearchTiers.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace kazoru {
+
+namespace {
+
+constexpr int WordBits = 64;
+
+} // namespace
+
+template <int Words>
+BitSearch<Words>::BitSearch(const SearchLayout& layout)
+    : layout_(layout)
+    , peerMasks_(layout.PeerMask(0))
+    , unitMasks_(layout.UnitMask(0))
+    , otherSolution_(layout.CoveredCount())
+    , nakedSingles_(layout.CoveredCount())
+    , unitWords_((layout.UnitCount() + WordBits - 1) / WordBits)
+    , unitsToCheck_(unitWords_)
+    , unitsWithPairs_(unitWords_)
+    , pairDigits_(layout.UnitCount())
+{
+    if (unitWords_ == 1) {
+        for (int cell = 0; cell < layout.CoveredCount(); ++cell)
+            cellUnits_.push_back(layout.UnitWordsOf(cell)[0].Bits);
+    }
+    const int depths = std::min(layout.CoveredCount() + 1, PreparedBlocks * BranchesPerBlock);
+    while (int(branchBlocks_.size()) * BranchesPerBlock < depths)
+        branchBlocks_.push_back(std::make_unique_for_overwrite<Branch[]>(BranchesPerBlock));
+}
+
+template <int Words> auto BitSearch<Words>::BranchAt(int depth) -> Branch&
+{
+    const std::size_t block = depth / BranchesPerBlock;
+    if (block == branchBlocks_.size())
+        branchBlocks_.push_back(std::make_unique_for_overwrite<Branch[]>(BranchesPerBlock));
+    return branchBlocks_[block][depth % BranchesPerBlock];
+}
+
+template <int Words>
+void BitSearch<Words>::Run(std::span<const std::int32_t> givens, const SearchLimits& limits,
+    SplitMix64* random, SearchResult& result)
+{
+    limits_ = &limits;
+    random_ = random;
+    result_ = &result;
+    result.Count = 0;
+    result.Complete = true;
+    result.Solution.clear();
+    result.DifferingCells.clear();
+    result.Guesses = 0;
+    Reset(current_);
+    if (PlaceGivens(current_, givens))
+        Search();
+}
+
+template <int Words> void BitSearch<Words>::CopyState(State& to, const State& from) const
+{
+    to.Possible = from.Possible;
+    to.Unsolved = from.Unsolved;
+    std::copy_n(from.Candidates.begin(), layout_.CoveredCount(), to.Candidates.begin());
+    std::copy_n(from.PairsDone.begin(), layout_.UnitCount(), to.PairsDone.begin());
+}
+
+// Depth-first: after a solution or a contradiction, the newest branch with an alternative left
+// takes it.
+template <int Words> void BitSearch<Words>::Search()
+{
+    depth_ = 0;
+    bool consistent = Propagate(current_);
+    for (;;) {
+        if (consistent && IsSolved(current_)) {
+            if (RecordSolution())
+                return;
+            consistent = false;
+        }
+        if (!consistent && depth_ == 0)
+            return;
+        if (Stopped()) {
+            result_->Complete = false;
+            return;
+        }
+        if (consistent)
+            PushBranch();
+        consistent = TakeChoice(!consistent);
+    }
+}
+
+template <int Words> void BitSearch<Words>::PushBranch()
+{
+    Branch& branch = BranchAt(depth_++);
+    ChooseBranch(current_, branch);
+    if (random_ != nullptr)
+        random_->Shuffle(std::span(branch.Choices.data(), branch.Count));
+    CopyState(branch.Saved, current_);
+    branch.Next = 0;
+}
+
+// The newest branch's next alternative, on the state kept with it (restore) or on the current
+// state that it was just taken from. A branch leaves the stack with its last alternative.
+template <int Words> bool BitSearch<Words>::TakeChoice(bool restore)
+{
+    Branch& branch = BranchAt(depth_ - 1);
+    if (restore) {
+        CopyState(current_, branch.Saved);
+        ClearScratch();
+    }
+    const Choice choice = branch.Choices[branch.Next++];
+    if (branch.Next == branch.Count)
+        --depth_;
+    ++result_->Guesses;
+    return Place(current_, choice.Cell, choice.Digit) && Propagate(current_);
+}
+
+// Of the cells with two candidates, the one whose weaker alternative does the most (PairScore),
+// so that both ways propagate far: on five-grid puzzles this keeps the tree a hundred times
+// smaller than taking the first such cell. Without such a cell, the fewest alternatives.
+template <int Words> void BitSearch<Words>::ChooseBranch(const State& state, Branch& branch) const
+{
+    Bits once {};
+    Bits twice {};
+    Bits thrice {};
+    for (const Bits& board : state.Possible) {
+        for (int word = 0; word < Words; ++word) {
+            const std::uint64_t bits = board[word] & state.Unsolved[word];
+            thrice[word] |= twice[word] & bits;
+            twice[word] |= once[word] & bits;
+            once[word] |= bits;
+        }
+    }
+    Bits pairs;
+    for (int word = 0; word < Words; ++word)
+        pairs[word] = twice[word] & ~thrice[word];
+    int bestCell = -1;
+    int bestScore = -1;
+    for (int word = 0; word < Words; ++word) {
+        for (std::uint64_t cells = pairs[word]; cells != 0; cells &= cells - 1) {
+            const int cell = word * WordBits + std::countr_zero(cells);
+            if (const int score = PairScore(state, cell, pairs); score > bestScore) {
+                bestScore = score;
+                bestCell = cell;
+            }
+        }
+    }
+    if (bestCell < 0) {
+        ChooseFewestChoices(state, branch);
+        return;
+    }
+    branch.Count = 0;
+    for (std::uint32_t digits = state.Candidates[bestCell]; digits != 0; digits &= digits - 1)
+        branch.Choices[branch.Count++]
+            = { std::int16_t(bestCell), std::int8_t(std::countr_zero(digits)) };
+}
+
+// What each candidate of a two-candidate cell does when placed: the peers that lose it, a peer
+// that is left with one candidate by it counting three times; the weaker candidate's count
+// first, then the stronger's.
+template <int Words>
+int BitSearch<Words>::PairScore(const State& state, int cell, const Bits& pairs) const
+{
+    constexpr int SingleWeight = 2; // on top of the 1 every losing peer counts
+    constexpr int WeakerWeight = 1024; // above any count
+    const WordRange range = WordsOf(layout_.PeerRange(cell));
+    const std::uint64_t* peers = PeerMask(cell);
+    int weaker = WeakerWeight;
+    int stronger = 0;
+    for (std::uint32_t digits = state.Candidates[cell]; digits != 0; digits &= digits - 1) {
+        const std::uint64_t* board = state.Possible[std::countr_zero(digits)].data();
+        int effect = 0;
+        for (int word = range.Begin; word < range.End; ++word) {
+            const std::uint64_t losing = peers[word] & board[word];
+            effect += CountBits(losing) + SingleWeight * CountBits(losing & pairs[word]);
+        }
+        weaker = std::min(weaker, effect);
+        stronger = std::max(stronger, effect);
+    }
+    return std::min(weaker, WeakerWeight - 1) * WeakerWeight + std::min(stronger, WeakerWeight - 1);
+}
+
+// Without a cell of two candidates: a digit with two places in a unit, else the unsolved cell
+// with the fewest candidates.
+template <int Words>
+void BitSearch<Words>::ChooseFewestChoices(const State& state, Branch& branch) const
+{
+    for (int unit = 0; unit < layout_.UnitCount(); ++unit) {
+        if (const std::uint32_t digits = CountPlaces(state, unit).WithTwoPlaces(); digits != 0) {
+            const int digit = std::countr_zero(digits);
+            const WordRange range = WordsOf(layout_.UnitRange(unit));
+            branch.Count = 0;
+            for (int word = range.Begin; word < range.End; ++word) {
+                for (std::uint64_t cells = state.Possible[digit][word] & UnitMask(unit)[word];
+                     cells != 0; cells &= cells - 1) {
+                    const int cell = word * WordBits + std::countr_zero(cells);
+                    branch.Choices[branch.Count++] = { std::int16_t(cell), std::int8_t(digit) };
+                }
+            }
+            return;
+        }
+    }
+    int bestCell = 0;
+    int fewest = DigitCount + 1;
+    for (int word = 0; word < Words; ++word) {
+        for (std::uint64_t cells = state.Unsolved[word]; cells != 0; cells &= cells - 1) {
+            const int cell = word * WordBits + std::countr_zero(cells);
+            if (const int count = CountBits(state.Candidates[cell]); count < fewest) {
+                fewest = count;
+                bestCell = cell;
+            }
+        }
+    }
+    branch.Count = 0;
+    for (std::uint32_t digits = state.Candidates[bestCell]; digits != 0; digits &= digits - 1)
+        branch.Choices[branch.Count++]
+            = { std::int16_t(bestCell), std::int8_t(std::countr_zero(digits)) };
+}
+
+// True when the search is done: the limit reached, or the one solution a random fill wants.
+template <int Words> bool BitSearch<Words>::RecordSolution()
+{
+    SearchResult& result = *result_;
+    ++result.Count;
+    if (result.Count == 1) {
+        ReadSolution(current_, result.Solution);
+    } else if (result.Count == 2) {
+        ReadSolution(current_, otherSolution_);
+        for (int cell = 0; cell < layout_.CoveredCount(); ++cell) {
+            if (otherSolution_[cell] != result.Solution[cell])
+                result.DifferingCells.push_back(layout_.CoveredCells()[cell]);
+        }
+    }
+    return random_ != nullptr || result.Count >= limits_->SolutionLimit;
+}
+
+template <int Words>
+void BitSearch<Words>::ReadSolution(const State& state, std::vector<std::int8_t>& values) const
+{
+    values.resize(layout_.CoveredCount());
+    for (int digit = 0; digit < DigitCount; ++digit) {
+        for (int word = 0; word < Words; ++word) {
+            for (std::uint64_t cells = state.Possible[digit][word]; cells != 0; cells &= cells - 1)
+                values[word * WordBits + std::countr_zero(cells)] = std::int8_t(digit + 1);
+        }
+    }
+}
+
+template <int Words> bool BitSearch<Words>::Stopped() const
+{
+    return result_->Guesses >= limits_->GuessLimit
+        || (limits_->Cancel != nullptr && limits_->Cancel->load(std::memory_order_relaxed));
+}
+
+template <int Words> bool BitSearch<Words>::IsSolved(const State& state)
+{
+    for (const std::uint64_t word : state.Unsolved) {
+        if (word != 0)
+            return false;
+    }
+    return true;
+}
+
+KAZORU_INSTANTIATE_SEARCH_TIERS(BitSearch)
+
+namespace {
+
+template <int Words> std::unique_ptr<SearchEngine> MakeTier(const SearchLayout& layout)
+{
+    if constexpr (Words < LargestTierWords) {
+        if (layout.WordCount() > Words)
+            return MakeTier<Words * 2>(layout);
+    }
+    return std::make_unique<BitSearch<Words>>(layout);
+}
+
+} // namespace
+
+std::unique_ptr<SearchEngine> MakeSearchEngine(const SearchLayout& layout)
+{
+    return MakeTier<SmallestTierWords>(layout);
+}
+
+} // namespace kazoru

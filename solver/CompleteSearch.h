@@ -1,0 +1,92 @@
+#pragma once
+
+// The complete search: every solution of a frame layout with givens, counted up to a limit.
+// Separate from the rating search (Solver.h) and sharing nothing with it.
+//
+// Rules: the placement rule of the board model. Two covered cells may not hold the same digit
+// when a frame row or a frame column of a frame holding both, or a raster box, holds both; a
+// solution gives every covered cell a digit. So every frame row and column and every fully
+// covered raster box holds 1-9 once, and a partly covered box (frames off the raster) holds no
+// digit twice. A layout without frames has one solution, the empty one.
+//
+// Input: the frame positions as a file or the board holds them (invalid ones ignored, repeated
+// ones counted once, up to all 3600 cells covered), and the givens as written: piece codes in
+// any order, e.g. a file's piece list before the rebuild drops anything, or the board's Pieces.
+//  - A code that is no valid piece code (EndMark among them) is ignored, and so is a given on a
+//    cell that no frame covers, as the board ignores it.
+//  - The same digit given twice on one cell counts once.
+//  - Two different digits on one cell, or two givens that the rule forbids together, give 0
+//    solutions.
+//
+// Use: compile the layout once (the constructor), then count for as many sets of givens as
+// needed; a count allocates nothing once the result's vectors have grown to size. One object
+// serves one thread at a time.
+
+#include "SplitMix64.h"
+
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace kazoru {
+
+class SearchLayout;
+class SearchEngine;
+
+struct SearchLimits {
+    int SolutionLimit = 2; // stop at this many solutions (values below 1 count as 1)
+    // Stop after this many guesses (branch alternatives tried); the result is then incomplete.
+    std::int64_t GuessLimit = std::numeric_limits<std::int64_t>::max();
+    // Checked before every guess; set from another thread to stop the search (incomplete).
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
+struct SearchResult {
+    // Solutions found, at most the limit. When it equals the limit there may be more; when the
+    // search was stopped early (Complete false) it is a lower bound.
+    int Count = 0;
+    bool Complete = true;
+    // The first solution found, one digit per covered cell in the order of CoveredCells();
+    // empty when Count is 0.
+    std::vector<std::int8_t> Solution;
+    // The CellIndex of every cell in which the first two solutions found differ, ascending;
+    // empty when Count is below 2.
+    std::vector<std::int16_t> DifferingCells;
+    std::int64_t Guesses = 0;
+};
+
+class CompleteSearch {
+public:
+    explicit CompleteSearch(std::span<const std::int32_t> frames);
+    ~CompleteSearch();
+    CompleteSearch(CompleteSearch&&) noexcept;
+    CompleteSearch& operator=(CompleteSearch&&) noexcept;
+
+    // The CellIndex of every covered cell, in row-major order.
+    std::span<const std::int16_t> CoveredCells() const;
+
+    // Counts the solutions with these givens, up to limits.SolutionLimit.
+    void Count(
+        std::span<const std::int32_t> givens, const SearchLimits& limits, SearchResult& result);
+    SearchResult Count(std::span<const std::int32_t> givens, const SearchLimits& limits = {});
+
+    // One solution with these givens, the alternatives of every guess taken in an order drawn
+    // from random: the same seed gives the same solution. result.Count is 1, or 0 when there is
+    // none (or, with Complete false, none was found within the limits; SolutionLimit is not
+    // used). For filling a layout at random, as a puzzle maker starts.
+    void RandomSolution(std::span<const std::int32_t> givens, SplitMix64& random,
+        const SearchLimits& limits, SearchResult& result);
+
+private:
+    std::unique_ptr<SearchLayout> layout_;
+    std::unique_ptr<SearchEngine> engine_;
+};
+
+// One count with a layout compiled for it.
+SearchResult CountSolutions(std::span<const std::int32_t> frames,
+    std::span<const std::int32_t> givens, const SearchLimits& limits = {});
+
+} // namespace kazoru

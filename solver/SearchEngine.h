@@ -1,0 +1,26 @@
+#pragma once
+
+// The engine behind CompleteSearch, chosen once per layout by the layout's size.
+
+#include "CompleteSearch.h"
+#include "SearchLayout.h"
+
+#include <memory>
+
+namespace kazoru {
+
+class SearchEngine {
+public:
+    virtual ~SearchEngine() = default;
+
+    // Counts the solutions with these givens, or with random finds the first one in an order
+    // drawn from it; the result as CompleteSearch states it.
+    virtual void Run(std::span<const std::int32_t> givens, const SearchLimits& limits,
+        SplitMix64* random, SearchResult& result)
+        = 0;
+};
+
+// An engine for the layout, which must outlive it.
+std::unique_ptr<SearchEngine> MakeSearchEngine(const SearchLayout& layout);
+
+} // namespace kazoru
