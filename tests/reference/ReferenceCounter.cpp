@@ -1,0 +1,192 @@
+#include "ReferenceCounter.h"
+
+#include <memory>
+#include <vector>
+
+namespace kazoru {
+
+namespace {
+
+class PlainCounter {
+public:
+    PlainCounter(std::span<const std::int32_t> frames, int limit, std::int64_t stepBudget)
+        : limit_(limit)
+        , stepsLeft_(stepBudget)
+    {
+        for (const std::int32_t frame : frames) {
+            if (IsValidFramePos(frame))
+                frames_.push_back(frame);
+        }
+        for (int cell = 0; cell < CellCount; ++cell) {
+            for (const std::int32_t frame : frames_)
+                covered_[cell] = covered_[cell] || FrameHolds(frame, cell);
+        }
+    }
+
+    // False when a given breaks the rule or gives a cell a second digit.
+    bool PlaceGivens(std::span<const std::int32_t> givens)
+    {
+        for (const std::int32_t code : givens) {
+            if (!IsValidPieceCode(code) || !covered_[PieceCell(code)])
+                continue;
+            const int cell = PieceCell(code);
+            const int digit = PieceDigit(code);
+            if (grid_[cell] == digit)
+                continue;
+            if (grid_[cell] != 0 || !Allows(cell, digit))
+                return false;
+            grid_[cell] = static_cast<std::int8_t>(digit);
+        }
+        return true;
+    }
+
+    void Count() { Fill(); }
+    const ReferenceCount& Result() const { return result_; }
+
+private:
+    static bool FrameHolds(std::int32_t frame, int cell)
+    {
+        return RowOf(cell) >= RowOf(frame) && RowOf(cell) < RowOf(frame) + FrameSize
+            && ColumnOf(cell) >= ColumnOf(frame) && ColumnOf(cell) < ColumnOf(frame) + FrameSize;
+    }
+
+    bool SomeFrameHolds(int first, int second) const
+    {
+        for (const std::int32_t frame : frames_) {
+            if (FrameHolds(frame, first) && FrameHolds(frame, second))
+                return true;
+        }
+        return false;
+    }
+
+    bool SameBox(int first, int second) const
+    {
+        return BoxOrigin(RowOf(first)) == BoxOrigin(RowOf(second))
+            && BoxOrigin(ColumnOf(first)) == BoxOrigin(ColumnOf(second));
+    }
+
+    // Whether another cell holding a digit forbids it here.
+    bool Forbids(int other, int cell) const
+    {
+        if (other == cell || grid_[other] == 0)
+            return false;
+        if (SameBox(other, cell))
+            return true;
+        const bool sameLine = RowOf(other) == RowOf(cell) || ColumnOf(other) == ColumnOf(cell);
+        return sameLine && SomeFrameHolds(other, cell);
+    }
+
+    // Calls visit(other) for every other cell of the cell's row, column and box.
+    template <typename Visit> static void ForEachLineOrBoxCell(int cell, Visit visit)
+    {
+        for (int i = 0; i < FieldSize; ++i) {
+            visit(CellIndexOf(i, RowOf(cell)));
+            visit(CellIndexOf(ColumnOf(cell), i));
+        }
+        for (int row = BoxOrigin(RowOf(cell)); row < BoxOrigin(RowOf(cell)) + BoxSize; ++row) {
+            for (int col = BoxOrigin(ColumnOf(cell)); col < BoxOrigin(ColumnOf(cell)) + BoxSize;
+                 ++col)
+                visit(CellIndexOf(col, row));
+        }
+    }
+
+    // Whether the rule lets the digit stand on the cell as the grid is now.
+    bool Allows(int cell, int digit) const
+    {
+        bool allows = true;
+        ForEachLineOrBoxCell(cell, [&](int other) {
+            allows = allows && !(grid_[other] == digit && Forbids(other, cell));
+        });
+        return allows;
+    }
+
+    // allowed[d]: the rule lets digit d stand on the cell as the grid is now.
+    std::array<bool, DigitCount + 1> Allowed(int cell) const
+    {
+        std::array<bool, DigitCount + 1> allowed;
+        allowed.fill(true);
+        ForEachLineOrBoxCell(cell, [&](int other) {
+            if (allowed[grid_[other]] && Forbids(other, cell))
+                allowed[grid_[other]] = false;
+        });
+        return allowed;
+    }
+
+    static int CountAllowed(const std::array<bool, DigitCount + 1>& allowed)
+    {
+        int count = 0;
+        for (int digit = 1; digit <= DigitCount; ++digit)
+            count += allowed[digit] ? 1 : 0;
+        return count;
+    }
+
+    // The empty covered cell with the fewest allowed digits, or -1 when every covered cell is
+    // filled.
+    int MostConstrainedCell() const
+    {
+        int best = -1;
+        int fewest = DigitCount + 1;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (!covered_[cell] || grid_[cell] != 0)
+                continue;
+            if (const int count = CountAllowed(Allowed(cell)); count < fewest) {
+                fewest = count;
+                best = cell;
+            }
+        }
+        return best;
+    }
+
+    // False once the limit or the budget stops the count.
+    bool Fill()
+    {
+        const int cell = MostConstrainedCell();
+        if (cell < 0)
+            return RecordSolution();
+        const std::array<bool, DigitCount + 1> allowed = Allowed(cell);
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if (!allowed[digit])
+                continue;
+            if (stepsLeft_-- <= 0) {
+                result_.WithinBudget = false;
+                return false;
+            }
+            grid_[cell] = static_cast<std::int8_t>(digit);
+            const bool goOn = Fill();
+            grid_[cell] = 0;
+            if (!goOn)
+                return false;
+        }
+        return true;
+    }
+
+    bool RecordSolution()
+    {
+        if (result_.Count++ == 0) {
+            for (int cell = 0; cell < CellCount; ++cell)
+                result_.FirstSolution[cell] = covered_[cell] ? grid_[cell] : 0;
+        }
+        return result_.Count < limit_;
+    }
+
+    std::vector<std::int32_t> frames_;
+    std::array<bool, CellCount> covered_ {};
+    std::array<std::int8_t, CellCount> grid_ {};
+    int limit_;
+    std::int64_t stepsLeft_;
+    ReferenceCount result_;
+};
+
+} // namespace
+
+ReferenceCount CountSolutionsPlainly(std::span<const std::int32_t> frames,
+    std::span<const std::int32_t> givens, int limit, std::int64_t stepBudget)
+{
+    // Large: a grid and a result of the whole field each.
+    const auto counter = std::make_unique<PlainCounter>(frames, limit, stepBudget);
+    if (counter->PlaceGivens(givens))
+        counter->Count();
+    return counter->Result();
+}
+
+} // namespace kazoru
