@@ -3,7 +3,6 @@
 
 #include <QTest>
 #include <ReferenceSolver.h>
-#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -13,51 +12,8 @@ using namespace kazoru;
 
 namespace {
 
-// The everyday run takes this many puzzles of every corpus file, spread over the file; with
-// KAZORU_WHOLE_CORPUS set (the test labelled long) it takes every puzzle.
-constexpr int SamplePerFile = 3;
 constexpr int LayoutsPerRow = 4; // random positions per row of the layout table
 constexpr int MaxGivenAttempts = 2000; // a crowded layout may have too few empty cells left
-
-bool WholeCorpus()
-{
-    return qEnvironmentVariableIsSet("KAZORU_WHOLE_CORPUS");
-}
-
-std::vector<std::string> CorpusFiles()
-{
-    std::vector<std::string> files;
-    for (const char* folder : { "classic", "samurai", "multigrid" }) {
-        for (const auto& entry : std::filesystem::directory_iterator(testing::CorpusPath(folder))) {
-            const std::string name = entry.path().filename().string();
-            if (name.ends_with(".txt") && std::count(name.begin(), name.end(), '.') == 1)
-                files.push_back(std::string(folder) + "/" + name);
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::vector<std::size_t> PuzzlesToSolve(std::size_t count)
-{
-    std::vector<std::size_t> chosen;
-    const std::size_t taken = WholeCorpus() ? count : std::min<std::size_t>(count, SamplePerFile);
-    for (std::size_t i = 0; i < taken; ++i)
-        chosen.push_back(i * count / taken);
-    return chosen;
-}
-
-// Every digit the search placed agrees with the puzzle's one solution.
-std::string DisagreementWithSolution(const BoardModel& solved, const testing::Position& solution)
-{
-    for (const std::int32_t code : solution.Givens) {
-        const int value = solved.Board[PieceCell(code)].Value;
-        if (value != 0 && value != PieceDigit(code))
-            return "cell " + std::to_string(PieceCell(code)) + " holds " + std::to_string(value)
-                + ", the solution " + std::to_string(PieceDigit(code));
-    }
-    return {};
-}
 
 } // namespace
 
@@ -126,7 +82,7 @@ private Q_SLOTS:
             QSKIP("no puzzle corpus at " KAZORU_PUZZLE_DIR
                   " (set the CMake cache variable KAZORU_PUZZLE_DIR)");
         QTest::addColumn<std::string>("file");
-        for (const std::string& file : CorpusFiles())
+        for (const std::string& file : testing::CorpusFiles())
             QTest::addRow("%s", file.c_str()) << file;
     }
 
@@ -135,13 +91,9 @@ private Q_SLOTS:
         QFETCH(std::string, file);
         const std::string name = std::filesystem::path(file).filename().string();
         const auto puzzles = storage::ReadTextPuzzleFile(testing::CorpusPath(file));
-        const std::string solutionsFile = testing::CorpusPath(
-            std::filesystem::path(file).replace_extension(".solutions.txt").string());
-        const auto solutions = std::filesystem::exists(solutionsFile)
-            ? storage::ReadTextPuzzleFile(solutionsFile)
-            : std::vector<storage::TextPuzzle> {};
+        const std::vector<testing::Position> solutions = testing::CorpusSolutions(file);
 
-        for (const std::size_t index : PuzzlesToSolve(puzzles.size())) {
+        for (const std::size_t index : testing::PuzzlesToSolve(puzzles.size())) {
             BoardModel position(picture_);
             storage::LoadTextPuzzle(position, puzzles[index]);
             const std::string puzzle = name + " #" + std::to_string(index + 1);
@@ -151,7 +103,7 @@ private Q_SLOTS:
             if (solutions.empty())
                 continue;
             const std::string disagreement
-                = DisagreementWithSolution(reference.Model, solutions.at(index));
+                = testing::DisagreementWithSolution(reference.Model, solutions.at(index).Givens);
             QVERIFY2(disagreement.empty(), (puzzle + ": " + disagreement).c_str());
         }
     }
