@@ -43,10 +43,13 @@ public:
 private:
     static constexpr int Capacity = Words * 64; // cells
     static constexpr int PlacedShift = 16;
+    static constexpr int UnitSize = SearchLayout::UnitSize;
     static constexpr std::uint32_t AllDigits = (1 << DigitCount) - 1;
     static bool IsPlaced(std::uint32_t candidates) { return (candidates >> PlacedShift) != 0; }
-    // A cell lies in at most 9 frame rows, 9 frame columns and a box; a unit holds 9 cells.
-    static constexpr int UnitCapacity = (19 * Capacity + 8) / 9;
+    // A cell lies in at most 9 frame rows, 9 frame columns, a box and 9 remainders of bands
+    // and of stacks each (SearchLayout.h); a unit holds 9 cells.
+    static constexpr int UnitsPerCell = 37;
+    static constexpr int UnitCapacity = (UnitsPerCell * Capacity + UnitSize - 1) / UnitSize;
     using Bits = std::array<std::uint64_t, Words>;
     // Only the layout's cells and units of the two last arrays are in use (and copied).
     struct State {

@@ -32,6 +32,11 @@ SearchLayout::SearchLayout(std::span<const std::int32_t> frames)
             AddFrameLines(framePos, lineSeen);
     }
     AddBoxes();
+    std::vector<bool> remainderSeen(2 * kazoru::CellCount); // by first cell, rows then columns
+    for (const std::int32_t framePos : frames) {
+        if (IsValidFramePos(framePos))
+            AddBandRemainders(framePos, remainderSeen);
+    }
     IndexUnitsByCell();
 
     peerRanges_.resize(CoveredCount());
@@ -101,6 +106,44 @@ void SearchLayout::AddBoxes()
                 AddPeers(cells);
         }
     }
+}
+
+// The bands of raster rows inside the frame, when its columns are off the raster, and the
+// stacks of raster columns inside it, when its rows are.
+void SearchLayout::AddBandRemainders(std::int32_t framePos, std::vector<bool>& remainderSeen)
+{
+    for (const bool transposed : { false, true }) {
+        const int across = transposed ? ColumnOf(framePos) : RowOf(framePos);
+        const int along = transposed ? RowOf(framePos) : ColumnOf(framePos);
+        if (along % BoxSize == 0)
+            continue; // three whole boxes: nothing remains
+        for (int band = BoxOrigin(across + BoxSize - 1); band + BoxSize <= across + FrameSize;
+             band += BoxSize) {
+            const int first = transposed ? CellIndexOf(band, along) : CellIndexOf(along, band);
+            if (!remainderSeen[(transposed ? kazoru::CellCount : 0) + first]) {
+                remainderSeen[(transposed ? kazoru::CellCount : 0) + first] = true;
+                AddBandRemainder(band, along, transposed);
+            }
+        }
+    }
+}
+
+// Rows band .. band + 2, columns along .. along + 8 but the two whole boxes (rows and columns
+// swapped when transposed).
+void SearchLayout::AddBandRemainder(int band, int along, bool transposed)
+{
+    const int boxesBegin = BoxOrigin(along + BoxSize - 1);
+    const int boxesEnd = boxesBegin + 2 * BoxSize;
+    std::vector<int> cells;
+    for (int line = band; line < band + BoxSize; ++line) {
+        for (int position = along; position < along + FrameSize; ++position) {
+            if (position >= boxesBegin && position < boxesEnd)
+                continue;
+            cells.push_back(
+                numbers_[transposed ? CellIndexOf(line, position) : CellIndexOf(position, line)]);
+        }
+    }
+    AddUnit(cells);
 }
 
 void SearchLayout::AddUnit(std::span<const int> cells)

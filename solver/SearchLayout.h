@@ -10,6 +10,15 @@
 // the raster leave them) only makes its cells peers. Frame positions that are not valid are
 // ignored, and a repeated one counts once.
 //
+// A frame off the raster also brings units that the rule implies: three of its rows that form
+// a raster band hold every digit three times, two whole raster boxes among them once each, so
+// their other nine cells once (the same for columns). Without these the search would not know
+// early enough what it must place there, and would lose itself on such layouts:
+//
+//     frame at column 1:  | .. XXX XXX . |   rows of a band: the cells outside the two boxes
+//                         | .. XXX XXX . |   (.) hold every digit once
+//                         | .. XXX XXX . |
+//
 // A bitset is WordCount() 64-bit words, bit (n % 64) of word n / 64 standing for cell n; the
 // count is a power of two from 2 on (the search is built for those sizes). A WordRange names
 // the words that can hold a set bit, so that the search touches only those.
@@ -71,6 +80,8 @@ private:
     void NumberCoveredCells(std::span<const std::int32_t> frames);
     void AddFrameLines(std::int32_t framePos, std::vector<bool>& lineSeen);
     void AddBoxes();
+    void AddBandRemainders(std::int32_t framePos, std::vector<bool>& remainderSeen);
+    void AddBandRemainder(int firstRow, int firstColumn, bool transposed);
     void AddUnit(std::span<const int> cells);
     void AddPeers(std::span<const int> cells);
     void IndexUnitsByCell();

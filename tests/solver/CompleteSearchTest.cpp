@@ -251,6 +251,36 @@ private slots:
         QCOMPARE(result.Count, 0);
     }
 
+    // A frame off the raster leaves partly covered boxes. Its bands imply units the rule does
+    // not name, without which the search finds no solution within millions of guesses.
+    void framesOffTheRasterSettleQuickly_data()
+    {
+        QTest::addColumn<Codes>("frames");
+        for (int rowOffset = 0; rowOffset < BoxSize; ++rowOffset) {
+            for (int columnOffset = 0; columnOffset < BoxSize; ++columnOffset) {
+                const std::int32_t frame = ClassicFrame + rowOffset * FieldSize + columnOffset;
+                QTest::addRow("offset %d, %d", rowOffset, columnOffset) << Codes { frame };
+            }
+        }
+        QTest::newRow("two, a column apart") << Codes { ClassicFrame, ClassicFrame + 1 };
+        QTest::newRow("two, a row apart") << Codes { ClassicFrame, ClassicFrame + FieldSize };
+        QTest::newRow("three, a step down the diagonal from the raster")
+            << Codes { ClassicFrame + 1, ClassicFrame + 3 * FieldSize + 6, 1836 };
+    }
+
+    void framesOffTheRasterSettleQuickly()
+    {
+        QFETCH(Codes, frames);
+        SearchLimits limits;
+        limits.GuessLimit = 1000;
+        CompleteSearch search(frames);
+        const SearchResult result = search.Count({}, limits);
+        QVERIFY(result.Complete);
+        QCOMPARE(result.Count, 2);
+        QCOMPARE(
+            CountSolutionsPlainly(frames, AsGivens(search, result), 2, ReferenceSteps).Count, 1);
+    }
+
     // Every raster position: the largest layout, 3600 cells.
     void wholeField()
     {
