@@ -93,17 +93,18 @@ template <int Words> bool BitSearch<Words>::Place(State& state, int cell, int di
 template <int Words>
 bool BitSearch<Words>::RemoveFromCells(State& state, int digit, const Bits& cells, WordRange range)
 {
+    // Without a branch on the outcome, which the processor could not predict: every cell goes
+    // on the queue, but only one left with one candidate (or none) stays there.
+    bool emptied = false;
     std::uint64_t units = 0; // with one word of units, marked at the end
     for (int word = range.Begin; word < range.End; ++word) {
         for (std::uint64_t bits = cells[word]; bits != 0; bits &= bits - 1) {
             const int cell = word * WordBits + std::countr_zero(bits);
-            std::uint32_t& candidates = state.Candidates[cell];
-            candidates &= ~(1 << digit);
-            if ((candidates & (candidates - 1)) == 0) {
-                if (candidates == 0)
-                    return false;
-                nakedSingles_[nakedSinglesEnd_++] = static_cast<std::int16_t>(cell);
-            }
+            const std::uint32_t candidates = state.Candidates[cell] & ~(1u << digit);
+            state.Candidates[cell] = candidates;
+            nakedSingles_[nakedSinglesEnd_] = static_cast<std::int16_t>(cell);
+            nakedSinglesEnd_ += (candidates & (candidates - 1)) == 0 ? 1 : 0;
+            emptied |= candidates == 0;
             if (unitWords_ == 1)
                 units |= cellUnits_[cell];
             else
@@ -111,7 +112,7 @@ bool BitSearch<Words>::RemoveFromCells(State& state, int digit, const Bits& cell
         }
     }
     unitsToCheck_[0] |= units;
-    return true;
+    return !emptied;
 }
 
 template <int Words> void BitSearch<Words>::MarkUnitsOf(int cell)
@@ -176,7 +177,7 @@ template <int Words>
 auto BitSearch<Words>::CountPlaces(const State& state, int unit) const -> PlaceCounts
 {
     PlaceCounts counts;
-    for (const std::uint16_t cell : layout_.UnitCells(unit)) {
+    for (const std::uint16_t cell : UnitCells(unit)) {
         const std::uint32_t candidates = state.Candidates[cell];
         counts.ThreeOrMore |= counts.TwoOrMore & candidates;
         counts.TwoOrMore |= counts.OneOrMore & candidates;

@@ -22,8 +22,9 @@ BitSearch<Words>::BitSearch(const SearchLayout& layout)
     : layout_(layout)
     , peerMasks_(layout.PeerMask(0))
     , unitMasks_(layout.UnitMask(0))
+    , unitCells_(layout.UnitCells().data())
     , otherSolution_(layout.CoveredCount())
-    , nakedSingles_(layout.CoveredCount())
+    , nakedSingles_(layout.CoveredCount() + 1) // one more for the slot written ahead
     , unitWords_((layout.UnitCount() + WordBits - 1) / WordBits)
     , unitsToCheck_(unitWords_)
     , unitsWithPairs_(unitWords_)
@@ -178,7 +179,8 @@ int BitSearch<Words>::PairScore(const State& state, int cell, const Bits& pairs)
         int effect = 0;
         for (int word = range.Begin; word < range.End; ++word) {
             const std::uint64_t losing = peers[word] & board[word];
-            effect += CountBits(losing) + SingleWeight * CountBits(losing & pairs[word]);
+            effect += SumOfBytes(
+                CountBitsPerByte(losing) + SingleWeight * CountBitsPerByte(losing & pairs[word]));
         }
         weaker = std::min(weaker, effect);
         stronger = std::max(stronger, effect);

@@ -93,6 +93,10 @@ private:
             return range;
     }
     const std::uint64_t* PeerMask(int cell) const { return peerMasks_ + cell * Words; }
+    const std::array<std::uint16_t, UnitSize>& UnitCells(int unit) const
+    {
+        return unitCells_[unit];
+    }
     const std::uint64_t* UnitMask(int unit) const { return unitMasks_ + unit * Words; }
 
     // Deductions (BitPropagation.cpp); false means a contradiction.
@@ -130,6 +134,7 @@ private:
     const SearchLayout& layout_;
     const std::uint64_t* peerMasks_;
     const std::uint64_t* unitMasks_;
+    const std::array<std::uint16_t, UnitSize>* unitCells_;
     State current_ {};
     // The branches of the current path, in blocks; blocks for the depth most searches reach come
     // with the engine, deeper ones (as many as covered cells at most) when first needed.

@@ -63,11 +63,9 @@ public:
     const std::uint64_t* PeerMask(int cell) const { return peerMasks_.data() + Offset(cell); }
     WordRange PeerRange(int cell) const { return peerRanges_[cell]; }
     const std::uint64_t* UnitMask(int unit) const { return unitMasks_.data() + Offset(unit); }
-    const std::array<std::uint16_t, UnitSize>& UnitCells(int unit) const
-    {
-        return unitCells_[unit];
-    }
     WordRange UnitRange(int unit) const { return unitRanges_[unit]; }
+    // The nine cells of every unit.
+    std::span<const std::array<std::uint16_t, UnitSize>> UnitCells() const { return unitCells_; }
     // The units that hold a cell, as the words of a bitset over the units.
     std::span<const MaskWord> UnitWordsOf(int cell) const
     {
