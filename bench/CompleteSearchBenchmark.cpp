@@ -36,8 +36,8 @@ void ReportPerPuzzle(benchmark::State& state, std::size_t puzzles)
 {
     using Counter = benchmark::Counter;
     state.counters["puzzles"] = static_cast<double>(puzzles);
-    state.counters["time/puzzle"] = Counter(static_cast<double>(puzzles),
-        Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["time/puzzle"] = Counter(
+        static_cast<double>(puzzles), Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
 void Rating(benchmark::State& state, const char* file, int number)
@@ -73,9 +73,9 @@ void Complete(benchmark::State& state, const char* file, int number)
         }
     }
     ReportPerPuzzle(state, puzzles.size());
-    state.counters["guesses/puzzle"] = benchmark::Counter(
-        static_cast<double>(guesses) / static_cast<double>(puzzles.size()),
-        benchmark::Counter::kAvgIterations);
+    state.counters["guesses/puzzle"]
+        = benchmark::Counter(static_cast<double>(guesses) / static_cast<double>(puzzles.size()),
+            benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

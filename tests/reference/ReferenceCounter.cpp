@@ -20,7 +20,11 @@ public:
         for (int cell = 0; cell < CellCount; ++cell) {
             for (const std::int32_t frame : frames_)
                 covered_[cell] = covered_[cell] || FrameHolds(frame, cell);
+            if (covered_[cell])
+                coveredCells_.push_back(cell);
         }
+        for (const int cell : coveredCells_)
+            ListPeers(cell);
     }
 
     // False when a given breaks the rule or gives a cell a second digit.
@@ -33,7 +37,7 @@ public:
             const int digit = PieceDigit(code);
             if (grid_[cell] == digit)
                 continue;
-            if (grid_[cell] != 0 || !Allows(cell, digit))
+            if (grid_[cell] != 0 || !Allowed(cell)[digit])
                 return false;
             grid_[cell] = static_cast<std::int8_t>(digit);
         }
@@ -59,45 +63,41 @@ private:
         return false;
     }
 
-    bool SameBox(int first, int second) const
+    static bool SameBox(int first, int second)
     {
         return BoxOrigin(RowOf(first)) == BoxOrigin(RowOf(second))
             && BoxOrigin(ColumnOf(first)) == BoxOrigin(ColumnOf(second));
     }
 
-    // Whether another cell holding a digit forbids it here.
-    bool Forbids(int other, int cell) const
+    // The rule: the two covered cells may not hold the same digit.
+    bool ArePeers(int first, int second) const
     {
-        if (other == cell || grid_[other] == 0)
+        if (first == second || !covered_[first] || !covered_[second])
             return false;
-        if (SameBox(other, cell))
+        if (SameBox(first, second))
             return true;
-        const bool sameLine = RowOf(other) == RowOf(cell) || ColumnOf(other) == ColumnOf(cell);
-        return sameLine && SomeFrameHolds(other, cell);
+        const bool sameLine = RowOf(first) == RowOf(second) || ColumnOf(first) == ColumnOf(second);
+        return sameLine && SomeFrameHolds(first, second);
     }
 
-    // Calls visit(other) for every other cell of the cell's row, column and box.
-    template <typename Visit> static void ForEachLineOrBoxCell(int cell, Visit visit)
+    // Every cell that shares the cell's row, column or box and that the rule holds apart from
+    // it; a box cell in the cell's row or column is listed twice, which does no harm.
+    void ListPeers(int cell)
     {
+        std::vector<int>& peers = peers_[cell];
+        const auto consider = [&](int other) {
+            if (ArePeers(cell, other))
+                peers.push_back(other);
+        };
         for (int i = 0; i < FieldSize; ++i) {
-            visit(CellIndexOf(i, RowOf(cell)));
-            visit(CellIndexOf(ColumnOf(cell), i));
+            consider(CellIndexOf(i, RowOf(cell)));
+            consider(CellIndexOf(ColumnOf(cell), i));
         }
         for (int row = BoxOrigin(RowOf(cell)); row < BoxOrigin(RowOf(cell)) + BoxSize; ++row) {
             for (int col = BoxOrigin(ColumnOf(cell)); col < BoxOrigin(ColumnOf(cell)) + BoxSize;
                  ++col)
-                visit(CellIndexOf(col, row));
+                consider(CellIndexOf(col, row));
         }
-    }
-
-    // Whether the rule lets the digit stand on the cell as the grid is now.
-    bool Allows(int cell, int digit) const
-    {
-        bool allows = true;
-        ForEachLineOrBoxCell(cell, [&](int other) {
-            allows = allows && !(grid_[other] == digit && Forbids(other, cell));
-        });
-        return allows;
     }
 
     // allowed[d]: the rule lets digit d stand on the cell as the grid is now.
@@ -105,10 +105,8 @@ private:
     {
         std::array<bool, DigitCount + 1> allowed;
         allowed.fill(true);
-        ForEachLineOrBoxCell(cell, [&](int other) {
-            if (allowed[grid_[other]] && Forbids(other, cell))
-                allowed[grid_[other]] = false;
-        });
+        for (const int peer : peers_[cell])
+            allowed[grid_[peer]] = false; // [0] for an empty peer: never read
         return allowed;
     }
 
@@ -126,8 +124,8 @@ private:
     {
         int best = -1;
         int fewest = DigitCount + 1;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if (!covered_[cell] || grid_[cell] != 0)
+        for (const int cell : coveredCells_) {
+            if (grid_[cell] != 0)
                 continue;
             if (const int count = CountAllowed(Allowed(cell)); count < fewest) {
                 fewest = count;
@@ -163,14 +161,16 @@ private:
     bool RecordSolution()
     {
         if (result_.Count++ == 0) {
-            for (int cell = 0; cell < CellCount; ++cell)
-                result_.FirstSolution[cell] = covered_[cell] ? grid_[cell] : 0;
+            for (const int cell : coveredCells_)
+                result_.FirstSolution[cell] = grid_[cell];
         }
         return result_.Count < limit_;
     }
 
     std::vector<std::int32_t> frames_;
     std::array<bool, CellCount> covered_ {};
+    std::vector<int> coveredCells_; // row-major
+    std::array<std::vector<int>, CellCount> peers_;
     std::array<std::int8_t, CellCount> grid_ {};
     int limit_;
     std::int64_t stepsLeft_;
@@ -182,7 +182,7 @@ private:
 ReferenceCount CountSolutionsPlainly(std::span<const std::int32_t> frames,
     std::span<const std::int32_t> givens, int limit, std::int64_t stepBudget)
 {
-    // Large: a grid and a result of the whole field each.
+    // Large: a grid, the peer lists and a result of the whole field each.
     const auto counter = std::make_unique<PlainCounter>(frames, limit, stepBudget);
     if (counter->PlaceGivens(givens))
         counter->Count();

@@ -2,9 +2,10 @@
 
 // Counts the solutions of a frame layout with givens by plain recursion over a plain grid,
 // written straight from the placement rule, as the yardstick for the complete search. Nothing
-// here is clever on purpose: no bitsets and no deductions. Each step fills the empty covered
-// cell with the fewest digits the rule allows (the first such cell in row-major order), trying
-// those digits in ascending order.
+// here is clever on purpose: no bitsets and no deductions. Each cell's peers are listed once,
+// pair by pair from the rule; each step fills the empty covered cell with the fewest digits
+// its peers allow (the first such cell in row-major order), trying those digits in ascending
+// order.
 //
 // The rule: two covered cells may not hold the same digit when they lie in one row and some
 // frame holds both, in one column and some frame holds both, or in one 3x3 raster box; a

@@ -83,12 +83,14 @@ private slots:
             const std::string name = file + " #" + std::to_string(index + 1);
             search.Count(puzzles[index].Givens, {}, result);
             ++counts[result.Count];
-            QVERIFY2(result.Count == expected, (name + ": " + std::to_string(result.Count)).c_str());
+            QVERIFY2(
+                result.Count == expected, (name + ": " + std::to_string(result.Count)).c_str());
             if (expected != 1)
                 continue;
             const Codes solution = AsGivens(search, result);
             if (!solutions.empty())
-                QVERIFY2(solution == solutions[index].Givens, (name + ": not the published").c_str());
+                QVERIFY2(
+                    solution == solutions[index].Givens, (name + ": not the published").c_str());
             const std::string disagreement = RatingDisagreement(puzzles[index], solution);
             QVERIFY2(disagreement.empty(), (name + ": " + disagreement).c_str());
         }

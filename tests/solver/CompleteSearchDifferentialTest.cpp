@@ -19,7 +19,7 @@ namespace {
 using Codes = std::vector<std::int32_t>;
 
 constexpr int Limit = 3;
-constexpr int PositionsPerRow = 6;
+constexpr int PositionsPerRow = 12;
 constexpr std::int64_t FillGuesses = 5000; // for the random fill that the givens come from
 constexpr int Percent = 100;
 
@@ -137,16 +137,16 @@ private slots:
         QTest::addColumn<int>("percentKept"); // of a random solution's digits, as givens
         QTest::addColumn<int>("percentChanged"); // of those, to a random digit, every other time
         QTest::addColumn<int>("steps");
-        QTest::newRow("one frame, few givens") << 1 << 0 << true << 25 << 0 << 20000;
-        QTest::newRow("one frame, many givens") << 1 << 0 << true << 40 << 0 << 20000;
-        QTest::newRow("one frame, clashing givens") << 1 << 0 << true << 40 << 8 << 20000;
-        QTest::newRow("two frames") << 2 << 2 << true << 35 << 0 << 20000;
-        QTest::newRow("three frames off the raster") << 3 << 2 << false << 35 << 0 << 20000;
-        QTest::newRow("four frames, overlapping") << 4 << 1 << true << 35 << 3 << 10000;
-        QTest::newRow("five frames off the raster") << 5 << 3 << false << 40 << 2 << 5000;
-        QTest::newRow("six frames") << 6 << 4 << true << 40 << 1 << 5000;
-        QTest::newRow("eight frames off the raster") << 8 << 4 << false << 50 << 1 << 3000;
-        QTest::newRow("eight frames, clashing givens") << 8 << 4 << true << 50 << 5 << 3000;
+        QTest::newRow("one frame, few givens") << 1 << 0 << true << 25 << 0 << 100000;
+        QTest::newRow("one frame, many givens") << 1 << 0 << true << 40 << 0 << 100000;
+        QTest::newRow("one frame, clashing givens") << 1 << 0 << true << 40 << 8 << 100000;
+        QTest::newRow("two frames") << 2 << 2 << true << 35 << 0 << 100000;
+        QTest::newRow("three frames off the raster") << 3 << 2 << false << 35 << 0 << 100000;
+        QTest::newRow("four frames, overlapping") << 4 << 1 << true << 35 << 3 << 100000;
+        QTest::newRow("five frames off the raster") << 5 << 3 << false << 40 << 2 << 100000;
+        QTest::newRow("six frames") << 6 << 4 << true << 40 << 1 << 100000;
+        QTest::newRow("eight frames off the raster") << 8 << 4 << false << 50 << 1 << 100000;
+        QTest::newRow("eight frames, clashing givens") << 8 << 4 << true << 50 << 5 << 100000;
     }
 
     void randomLayouts()
@@ -194,7 +194,7 @@ private slots:
         const std::vector<testing::Position> puzzles
             = storage::ReadTextPuzzleFile(testing::CorpusPath(file));
         random_ = SplitMix64(puzzles.size() * Percent + takenAway);
-        steps_ = 20000;
+        steps_ = 100000;
         compared_ = 0;
         constexpr int PuzzlesPerRow = 2;
         for (int i = 0; i < PuzzlesPerRow && !QTest::currentTestFailed(); ++i) {
