@@ -20,6 +20,14 @@ std::span<const std::int16_t> CompleteSearch::CoveredCells() const
     return layout_->CoveredCells();
 }
 
+std::vector<std::int32_t> CompleteSearch::SolutionPieces(const SearchResult& result) const
+{
+    std::vector<std::int32_t> pieces;
+    for (std::size_t cell = 0; cell < result.Solution.size(); ++cell)
+        pieces.push_back(EncodePiece(result.Solution[cell], layout_->CoveredCells()[cell]));
+    return pieces;
+}
+
 void CompleteSearch::Count(
     std::span<const std::int32_t> givens, const SearchLimits& limits, SearchResult& result)
 {

@@ -67,6 +67,9 @@ public:
 
     // The CellIndex of every covered cell, in row-major order.
     std::span<const std::int16_t> CoveredCells() const;
+    // A result's solution as piece codes in the order of CoveredCells(), e.g. for placing it
+    // on a board; none when the result has no solution.
+    std::vector<std::int32_t> SolutionPieces(const SearchResult& result) const;
 
     // Counts the solutions with these givens, up to limits.SolutionLimit.
     void Count(

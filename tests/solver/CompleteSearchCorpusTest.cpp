@@ -5,6 +5,7 @@
 // file, the test labelled long every puzzle, with a line of counts per file.
 
 #include "Fixtures.h"
+#include "SolutionAgreement.h"
 
 #include <CompleteSearch.h>
 #include <QTest>
@@ -27,14 +28,6 @@ int ExpectedCount(const std::string& file)
     if (file.find("_nosolution") != std::string::npos)
         return 0;
     return file.find("_multiple") != std::string::npos ? 2 : 1;
-}
-
-Codes AsGivens(const CompleteSearch& search, const SearchResult& result)
-{
-    Codes codes;
-    for (std::size_t i = 0; i < result.Solution.size(); ++i)
-        codes.push_back(EncodePiece(result.Solution[i], search.CoveredCells()[i]));
-    return codes;
 }
 
 // The rating search's digits against the one solution: "" when they all agree.
@@ -87,7 +80,7 @@ private slots:
                 result.Count == expected, (name + ": " + std::to_string(result.Count)).c_str());
             if (expected != 1)
                 continue;
-            const Codes solution = AsGivens(search, result);
+            const Codes solution = search.SolutionPieces(result);
             if (!solutions.empty())
                 QVERIFY2(
                     solution == solutions[index].Givens, (name + ": not the published").c_str());

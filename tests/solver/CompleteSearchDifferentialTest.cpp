@@ -23,15 +23,6 @@ constexpr int PositionsPerRow = 12;
 constexpr std::int64_t FillGuesses = 5000; // for the random fill that the givens come from
 constexpr int Percent = 100;
 
-// The solution as piece codes on the covered cells.
-Codes AsGivens(const CompleteSearch& search, const std::vector<std::int8_t>& solution)
-{
-    Codes codes;
-    for (std::size_t i = 0; i < solution.size(); ++i)
-        codes.push_back(EncodePiece(solution[i], search.CoveredCells()[i]));
-    return codes;
-}
-
 Codes AsGivens(const ReferenceCount& count)
 {
     Codes codes;
@@ -108,7 +99,7 @@ class CompleteSearchDifferentialTest : public QObject {
                 .c_str());
         if (result.Count == 0)
             return;
-        const Codes solution = AsGivens(search, result.Solution);
+        const Codes solution = search.SolutionPieces(result);
         if (result.Count == 1)
             QVERIFY2(solution == AsGivens(reference), (name + ": another solution").c_str());
         else

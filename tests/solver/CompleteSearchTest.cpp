@@ -55,15 +55,6 @@ Codes SolutionGivens(const std::vector<std::pair<int, int>>& leftOut = {})
     return givens;
 }
 
-// A solution as piece codes, for the reference to check.
-Codes AsGivens(const CompleteSearch& search, const SearchResult& result)
-{
-    Codes codes;
-    for (std::size_t i = 0; i < result.Solution.size(); ++i)
-        codes.push_back(EncodePiece(result.Solution[i], search.CoveredCells()[i]));
-    return codes;
-}
-
 Codes Joined(Codes first, const Codes& second)
 {
     first.insert(first.end(), second.begin(), second.end());
@@ -137,7 +128,7 @@ private slots:
         CompleteSearch search(Codes { ClassicFrame });
         const SearchResult result = search.Count(EulerGivens());
         QCOMPARE(result.Count, 1);
-        QCOMPARE(AsGivens(search, result), SolutionGivens());
+        QCOMPARE(search.SolutionPieces(result), SolutionGivens());
     }
 
     void cellsInWhichTwoSolutionsDiffer()
@@ -183,7 +174,7 @@ private slots:
         SearchResult filled;
         search.RandomSolution({}, random, {}, filled);
         QCOMPARE(filled.Count, 1);
-        const Codes solution = AsGivens(search, filled);
+        const Codes solution = search.SolutionPieces(filled);
         SearchResult reused;
         for (int round = 0; round < 40; ++round) {
             Codes givens;
@@ -213,10 +204,10 @@ private slots:
             search.RandomSolution(givens, random, {}, result);
             QCOMPARE(result.Count, 1);
             const ReferenceCount check
-                = CountSolutionsPlainly(samurai, AsGivens(search, result), 2, ReferenceSteps);
+                = CountSolutionsPlainly(samurai, search.SolutionPieces(result), 2, ReferenceSteps);
             QCOMPARE(check.Count, 1); // a solution under the rule
             QCOMPARE(CountSolutionsPlainly(
-                         samurai, Joined(givens, AsGivens(search, result)), 2, ReferenceSteps)
+                         samurai, Joined(givens, search.SolutionPieces(result)), 2, ReferenceSteps)
                          .Count,
                 1); // that keeps the givens
             solutions.push_back(result.Solution);
@@ -278,7 +269,8 @@ private slots:
         QVERIFY(result.Complete);
         QCOMPARE(result.Count, 2);
         QCOMPARE(
-            CountSolutionsPlainly(frames, AsGivens(search, result), 2, ReferenceSteps).Count, 1);
+            CountSolutionsPlainly(frames, search.SolutionPieces(result), 2, ReferenceSteps).Count,
+            1);
     }
 
     // Every raster position: the largest layout, 3600 cells.
@@ -295,7 +287,8 @@ private slots:
         QCOMPARE(result.Count, 2);
         QVERIFY(result.Complete);
         QCOMPARE(
-            CountSolutionsPlainly(frames, AsGivens(search, result), 2, ReferenceSteps).Count, 1);
+            CountSolutionsPlainly(frames, search.SolutionPieces(result), 2, ReferenceSteps).Count,
+            1);
     }
 };
 

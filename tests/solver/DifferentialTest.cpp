@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "SolutionAgreement.h"
 #include "SolveComparison.h"
 
 #include <QTest>

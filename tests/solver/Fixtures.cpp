@@ -58,18 +58,6 @@ std::vector<std::size_t> PuzzlesToSolve(std::size_t count)
     return chosen;
 }
 
-std::string DisagreementWithSolution(
-    const BoardModel& model, std::span<const std::int32_t> solution)
-{
-    for (const std::int32_t code : solution) {
-        const int value = model.Board[PieceCell(code)].Value;
-        if (value != 0 && value != PieceDigit(code))
-            return "cell " + std::to_string(PieceCell(code)) + " holds " + std::to_string(value)
-                + ", the solution " + std::to_string(PieceDigit(code));
-    }
-    return {};
-}
-
 Position ClassicPuzzle(std::string_view grid)
 {
     return storage::ParseTextPuzzles(grid, *storage::FindShape("classic")).front();

@@ -6,7 +6,6 @@
 #include <BoardModel.h>
 #include <QMetaType>
 #include <TextPuzzle.h>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +31,6 @@ std::vector<Position> CorpusSolutions(const std::string& file);
 bool WholeCorpus();
 // The indices of the puzzles to take of a file of count puzzles.
 std::vector<std::size_t> PuzzlesToSolve(std::size_t count);
-
-// "" when every digit on the board agrees with a solution given as piece codes; else the first
-// disagreement.
-std::string DisagreementWithSolution(
-    const BoardModel& model, std::span<const std::int32_t> solution);
 
 // A classic puzzle in the frame at 1464, from 81 characters, rows top to bottom.
 Position ClassicPuzzle(std::string_view grid);
