@@ -193,9 +193,11 @@ template <int Words> bool BitSearch<Words>::CheckUnit(State& state, int unit)
     const PlaceCounts counts = CountPlaces(state, unit);
     if ((counts.OneOrMore & AllDigits) != AllDigits)
         return false;
-    if (const std::uint32_t pairs = counts.WithTwoPlaces() & ~state.PairsDone[unit]; pairs != 0) {
-        state.PairsDone[unit] |= static_cast<std::uint16_t>(pairs);
-        pairDigits_[unit] |= static_cast<std::uint16_t>(pairs);
+    const std::uint32_t pairs = counts.WithTwoPlaces();
+    if (const std::uint32_t fresh = pairs & ~state.PairsDone[unit]; fresh != 0) {
+        state.PairsDone[unit] |= static_cast<std::uint16_t>(fresh);
+        pairDigits_[unit] |= static_cast<std::uint16_t>(fresh);
+        allPairDigits_[unit] = static_cast<std::uint16_t>(pairs);
         unitsWithPairs_[unit / WordBits] |= BitOf(unit);
     }
     for (std::uint32_t hidden = counts.OneOrMore & ~counts.TwoOrMore & counts.Open(); hidden != 0;
@@ -290,8 +292,8 @@ int BitSearch<Words>::ReduceToHiddenPair(
     State& state, int unit, int digit, const std::array<int, 2>& places)
 {
     const WordRange range = WordsOf(layout_.UnitRange(unit));
-    const std::uint32_t shared
-        = state.Candidates[places[0]] & state.Candidates[places[1]] & ~(1u << digit);
+    const std::uint32_t shared = state.Candidates[places[0]] & state.Candidates[places[1]]
+        & allPairDigits_[unit] & ~(1u << digit);
     for (std::uint32_t others = shared; others != 0; others &= others - 1) {
         const int other = std::countr_zero(others);
         bool samePlaces = true;

@@ -29,6 +29,7 @@ BitSearch<Words>::BitSearch(const SearchLayout& layout)
     , unitsToCheck_(unitWords_)
     , unitsWithPairs_(unitWords_)
     , pairDigits_(layout.UnitCount())
+    , allPairDigits_(layout.UnitCount())
 {
     if (unitWords_ == 1) {
         for (int cell = 0; cell < layout.CoveredCount(); ++cell)

@@ -157,6 +157,8 @@ private:
     std::vector<std::uint64_t> unitsToCheck_;
     std::vector<std::uint64_t> unitsWithPairs_;
     std::vector<std::uint16_t> pairDigits_;
+    // Per unit with digits noted: all its digits with two places, as its last check found.
+    std::vector<std::uint16_t> allPairDigits_;
 };
 
 } // namespace kazoru
