@@ -47,7 +47,7 @@ std::string RatingDisagreement(const testing::Position& puzzle, const Codes& sol
 class CompleteSearchCorpusTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         if (!testing::CorpusPresent())

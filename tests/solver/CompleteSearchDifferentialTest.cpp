@@ -119,7 +119,7 @@ class CompleteSearchDifferentialTest : public QObject {
             (name + ": the differing cells do not tell two solutions apart").c_str());
     }
 
-private slots:
+private Q_SLOTS:
     void randomLayouts_data()
     {
         QTest::addColumn<int>("frames");

@@ -66,7 +66,7 @@ Codes Joined(Codes first, const Codes& second)
 class CompleteSearchTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Counts up to 2 that follow the board's rule, each checked against the plain counter too.
     void ruleAndGivensAsWritten_data()
     {
