@@ -137,9 +137,10 @@ private:
     const std::array<std::uint16_t, UnitSize>* unitCells_;
     State current_ {};
     // The branches of the current path, in blocks; blocks for the depth most searches reach come
-    // with the engine, deeper ones (as many as covered cells at most) when first needed.
-    static constexpr int BranchesPerBlock = 64;
-    static constexpr int PreparedBlocks = 4;
+    // with the engine (no corpus puzzle nests more than 11 guesses), deeper ones (as many as
+    // covered cells at most) when first needed.
+    static constexpr int BranchesPerBlock = 16;
+    static constexpr int PreparedBlocks = 2;
     Branch& BranchAt(int depth);
     std::vector<std::unique_ptr<Branch[]>> branchBlocks_;
     int depth_ = 0;
