@@ -18,9 +18,14 @@
 //  - Two different digits on one cell, or two givens that the rule forbids together, give 0
 //    solutions.
 //
-// Use: compile the layout once (the constructor), then count for as many sets of givens as
-// needed; a count allocates nothing once the result's vectors have grown to size. One object
-// serves one thread at a time.
+// Use: compile the layout once (the constructor: about 13 us for a classic frame, 0.12 ms for
+// five, 15 ms for all 324), then count for as many sets of givens as needed; a count allocates
+// nothing once the result's vectors have grown to size (and once the search has nested more
+// than 32 guesses, which no corpus puzzle does). One object serves one thread at a time.
+//
+// Cost: corpus puzzles take microseconds (the hardest classic ones about 0.1 ms, counting to
+// 2). A layout with frames off the raster can take very long, as can a random fill of a large
+// layout: the guess limit and the cancel flag bound any search.
 
 #include "SplitMix64.h"
 
