@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     NullPictureSink picture;
     const auto position = std::make_unique<BoardModel>(picture);
-    storage::LoadPuzzleLists(*position, *lists);
+    position->LoadPosition(lists->Frames, lists->Pieces);
     const std::unique_ptr<testing::Solved> rated = CheckRatingSearch(*position);
     CheckCompleteSearch(*lists, rated->Model);
     return 0;
