@@ -76,7 +76,8 @@ struct TextPosition {
 
 [[noreturn]] void Fail(std::size_t lineIndex, const std::string& problem)
 {
-    throw TextPuzzleError("line " + std::to_string(lineIndex + 1) + ": " + problem);
+    const std::size_t line = lineIndex + 1;
+    throw TextPuzzleError("line " + std::to_string(line) + ": " + problem, line);
 }
 
 // Reads the puzzles of one shape from the lines of a text.
@@ -227,7 +228,7 @@ std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path, const Puzzle
     try {
         return ParseTextPuzzles(text, shape);
     } catch (const TextPuzzleError& error) {
-        throw TextPuzzleError(path + ": " + error.what());
+        throw TextPuzzleError(path + ": " + error.what(), error.Line());
     }
 }
 

@@ -43,10 +43,20 @@ struct TextPuzzle {
     std::vector<std::int32_t> Givens;
 };
 
-// Malformed puzzle text; the message names the line (and the file, when read from one).
+// Malformed puzzle text; the message names the line (and the file, when read from one). Line is
+// the 1-based number of the offending line, 0 when the text could not be read at all.
 class TextPuzzleError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TextPuzzleError(const std::string& message, std::size_t line = 0)
+        : std::runtime_error(message)
+        , line_(line)
+    {
+    }
+
+    std::size_t Line() const { return line_; }
+
+private:
+    std::size_t line_;
 };
 
 std::span<const PuzzleShape> PuzzleShapes();

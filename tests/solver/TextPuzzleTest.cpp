@@ -157,6 +157,7 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const TextPuzzleError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).startsWith(message), error.what());
+            QCOMPARE(QString::number(error.Line()), message.section(u' ', 1, 1).chopped(1));
         }
     }
 
