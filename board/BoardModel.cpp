@@ -27,4 +27,22 @@ void BoardModel::ResetPuzzle()
     picture_->DrawGridLines();
 }
 
+// The glyph of a cell's value is a function of the value alone, so drawing the final value of
+// each changed cell gives the pixels of drawing every change in turn. A cell that the copy holds
+// as outside has no glyph; with the same frames there is none that changed.
+void BoardModel::TakeOver(const BoardModel& worked)
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int value = worked.Board[cell].Value;
+        if (value != Board[cell].Value && value != OutsideValue)
+            picture_->CopyGlyph(value, ColumnOf(cell), RowOf(cell));
+    }
+    Board = worked.Board;
+    Pieces = worked.Pieces;
+    PiecesTop = worked.PiecesTop;
+    EmptyCount = worked.EmptyCount;
+    ErrorCount = worked.ErrorCount;
+    Level = worked.Level;
+}
+
 } // namespace kazoru

@@ -78,6 +78,13 @@ public:
     // the model's own: the reset empties those first.
     void LoadPosition(std::span<const std::int32_t> frames, std::span<const std::int32_t> pieces);
 
+    // Takes over what worked on a copy of this position, with the same frames, without the
+    // picture (a solve on another thread): the cells with their counters, the piece list,
+    // EmptyCount, ErrorCount and Level. Every cell whose value changed is drawn as SetCell draws
+    // it, so the picture comes out as if the work had run here. Frames, Mode, Cursor and
+    // SelDigit stay.
+    void TakeOver(const BoardModel& worked);
+
     void PushPiece(std::int32_t entry) { Pieces[PiecesTop++] = entry; }
 
 private:
