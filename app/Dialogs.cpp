@@ -1,8 +1,11 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <memory>
 
 namespace kazoru {
 
@@ -13,6 +16,22 @@ int RunMessageBox(QMessageBox::Icon icon, const QString& caption, const QString&
 {
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
     return box.exec();
+}
+
+// Qt's own dialog in every desktop, so that it speaks Qt's translation.
+std::unique_ptr<QFileDialog> CreateFileDialog(const QString& caption, const QStringList& filters)
+{
+    auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), caption);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilters(filters);
+    return dialog;
+}
+
+QString ChosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -32,6 +51,30 @@ void MessageBoxDialogs::Inform(const QString& caption, const QString& text)
 void MessageBoxDialogs::ShowError(const QString& caption, const QString& text)
 {
     RunMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+}
+
+FileChoice MessageBoxDialogs::ChooseOpenFile(const QString& caption, const QStringList& filters)
+{
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(caption, filters);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    const QString path = ChosenFile(*dialog);
+    return { path, static_cast<int>(filters.indexOf(dialog->selectedNameFilter())) };
+}
+
+QString MessageBoxDialogs::ChooseSaveFile(const QString& filter, const QString& defaultSuffix)
+{
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(QString(), { filter });
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(defaultSuffix);
+    return ChosenFile(*dialog);
+}
+
+int MessageBoxDialogs::ChooseNumber(const QString& caption, const QString& label, int count)
+{
+    bool chosen = false;
+    const int number = QInputDialog::getInt(
+        QApplication::activeWindow(), caption, label, 1, 1, count, 1, &chosen);
+    return chosen ? number : 0;
 }
 
 QString ApplicationTitle(const QString& programFileName)

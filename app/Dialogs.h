@@ -1,12 +1,20 @@
 #pragma once
 
-// The window's modal boxes behind one small interface, so that tests answer them without a
-// modal loop.
+// The window's modal boxes and file dialogs behind one small interface, so that tests answer
+// them without a modal loop.
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 namespace kazoru {
+
+// A file chosen in a file dialog: its full path, empty when the dialog was cancelled, and the
+// index of the name filter that was selected.
+struct FileChoice {
+    QString Path;
+    int Filter = 0;
+};
 
 class Dialogs {
 public:
@@ -18,14 +26,26 @@ public:
     virtual void Inform(const QString& caption, const QString& text) = 0;
     // An error message: error icon, OK button.
     virtual void ShowError(const QString& caption, const QString& text) = 0;
+
+    // A file to read, of one of the name filters ("Name (*.a *.b)"). An empty caption gives the
+    // dialog Qt's own title.
+    virtual FileChoice ChooseOpenFile(const QString& caption, const QStringList& filters) = 0;
+    // A file to write under Qt's own title; a name without a suffix gets defaultSuffix. Empty
+    // when cancelled.
+    virtual QString ChooseSaveFile(const QString& filter, const QString& defaultSuffix) = 0;
+    // A number 1..count, or 0 when cancelled.
+    virtual int ChooseNumber(const QString& caption, const QString& label, int count) = 0;
 };
 
-// The boxes on the screen, centred over the active window.
+// The boxes and Qt's own file dialogs on the screen, over the active window.
 class MessageBoxDialogs final : public Dialogs {
 public:
     bool Confirm(const QString& caption, const QString& text) override;
     void Inform(const QString& caption, const QString& text) override;
     void ShowError(const QString& caption, const QString& text) override;
+    FileChoice ChooseOpenFile(const QString& caption, const QStringList& filters) override;
+    QString ChooseSaveFile(const QString& filter, const QString& defaultSuffix) override;
+    int ChooseNumber(const QString& caption, const QString& label, int count) override;
 };
 
 // The program file's name up to its first dot, every letter after the first in lower case:

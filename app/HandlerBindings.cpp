@@ -4,19 +4,23 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace kazoru {
 
 // Every handler runs inside this: an exception must not cross the event loop, and the user
-// sees it in the exception box like any other failed command.
-template <typename Handler> void TForm1::RunHandler(Handler&& handler)
+// sees it in the exception box like any other failed command. Whatever the handler changed,
+// the menu items follow.
+void TForm1::RunHandler(const std::function<void()>& handler)
 {
     try {
         handler();
     } catch (const std::exception& error) {
         ShowException(dialogs_, error);
     }
+    UpdateCommands();
 }
 
 template <typename Sender, typename Signal>
@@ -58,8 +62,32 @@ void TForm1::ConnectHandlers()
         PaintBox1, &PaintBox::MouseReleased, this, [this](Qt::MouseButton button, int x, int y) {
             RunHandler([=, this] { PB1Up(button, x, y); });
         });
-    connect(PaintBox1, &PaintBox::ContextMenuRequested, this,
-        [this](QPoint globalPos) { RunHandler([=, this] { ShowPopupMenu(globalPos); }); });
+    connect(PaintBox1, &PaintBox::ContextMenuRequested, this, [this](QPoint pos, QPoint globalPos) {
+        RunHandler([=, this] { ShowPopupMenu(pos, globalPos); });
+    });
+    ConnectScrollBars();
+    ConnectMenuBar();
+}
+
+void TForm1::ConnectScrollBars()
+{
+    for (QScrollBar* bar : { ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar() }) {
+        connect(bar, &QScrollBar::actionTriggered, this,
+            [this] { RunHandler([this] { FollowPointerAfterScroll(); }); });
+    }
+}
+
+void TForm1::ConnectMenuBar()
+{
+    Bind(MainMenu->Open, &QAction::triggered, &TForm1::OpenClick);
+    Bind(MainMenu->Save, &QAction::triggered, &TForm1::OverwriteClick);
+    Bind(MainMenu->SaveAs, &QAction::triggered, &TForm1::SaveAsClick);
+    Bind(MainMenu->Import, &QAction::triggered, &TForm1::ImportClick);
+    Bind(MainMenu->Exit, &QAction::triggered, &TForm1::ExitClick);
+    Bind(MainMenu->Undo, &QAction::triggered, &TForm1::UndoClick);
+    Bind(MainMenu->Redo, &QAction::triggered, &TForm1::RedoClick);
+    Bind(MainMenu->HowTo, &QAction::triggered, &TForm1::HowToClick);
+    Bind(MainMenu->About, &QAction::triggered, &TForm1::AboutClick);
 }
 
 } // namespace kazoru

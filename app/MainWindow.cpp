@@ -1,27 +1,33 @@
-// Start-up, closing, the reset command, templates, and saving and resuming the puzzle.
+// Start-up, closing, the reset command and templates.
 
 #include "MainWindow.h"
 
 #include "QtText.h"
 
-#include <PuzzleFile.h>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <Templates.h>
 #include <Texts.h>
 #include <algorithm>
 
 namespace kazoru {
 
+// The tab order begins with "枠", so the keyboard starts there.
 TForm1::TForm1(Dialogs& dialogs, QString programDirectory)
     : dialogs_(dialogs)
     , programDirectory_(std::move(programDirectory))
 {
     CreateControls();
     display_ = std::make_unique<BoardDisplay>(model_, picture_, PaintBox1->Screen(), *StatusBar1);
+    undoStack_ = new QUndoStack(this);
+    CreateKeyActions();
     ConnectHandlers();
     FormCreat();
+    BWaku->setFocus();
+    UpdateCommands();
 }
 
 TForm1::~TForm1() = default;
@@ -39,10 +45,13 @@ void TForm1::FormCreat()
     model_.ResetPuzzle();
 }
 
-// Nothing is saved on closing. The picture lives as long as the window, so a paint request
-// that arrives after this still finds it.
+// Nothing is saved on closing. Work in the background is cancelled and waited for, so that no
+// thread outlives the window. The picture lives as long as the window, so a paint request that
+// arrives after this still finds it.
 void TForm1::FormClose(QCloseEvent* event)
 {
+    work_.Cancel();
+    work_.WaitForAll();
     event->accept();
 }
 
@@ -53,6 +62,12 @@ void TForm1::PBPaint()
 
 void TForm1::BInitClick()
 {
+    AsStep(ToQString(texts::ResetStep), [this] { ResetPuzzleAndPaint(); });
+    SetOpenFile(QString());
+}
+
+void TForm1::ResetPuzzleAndPaint()
+{
     model_.ResetPuzzle();
     display_->PaintBoard();
 }
@@ -62,9 +77,11 @@ void TForm1::ApplyTemplate(int number)
 {
     if (model_.FramesEnd != 0 && !ConfirmClearing())
         return;
-    model_.LoadPosition(TemplateFrames[number - 1], {});
+    AsStep(QString::fromStdString(texts::Format(texts::TemplateStep, std::to_string(number))),
+        [this, number] { model_.LoadPosition(TemplateFrames[number - 1], {}); });
     CentreView();
     display_->PaintBoard();
+    SetOpenFile(QString());
 }
 
 bool TForm1::ConfirmClearing()
@@ -81,30 +98,6 @@ void TForm1::CentreView()
     };
     centre(ScrollBox1->horizontalScrollBar(), PaintBox1->width(), ScrollBox1->width());
     centre(ScrollBox1->verticalScrollBar(), PaintBox1->height(), ScrollBox1->height());
-}
-
-QString TForm1::PuzzleFile() const
-{
-    return storage::PuzzleFilePath(programDirectory_);
-}
-
-void TForm1::BSaveClick()
-{
-    storage::SavePuzzleFile(PuzzleFile(), model_);
-}
-
-// The file is read and checked whole before the board is reset, so a damaged file leaves the
-// position on screen as it was.
-void TForm1::BLoadClick()
-{
-    const std::optional<storage::PuzzleLists> lists = storage::ReadPuzzleFile(PuzzleFile());
-    if (!lists) {
-        dialogs_.Inform(ApplicationTitle(), ToQString(texts::NoData));
-        return;
-    }
-    BInitClick();
-    model_.LoadPosition(lists->Frames, lists->Pieces);
-    display_->PaintBoard();
 }
 
 } // namespace kazoru

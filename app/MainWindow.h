@@ -4,8 +4,15 @@
 // and what the screen shows), lays out the controls under their names and binds each to its
 // handler. Every handler runs to completion on the GUI thread; an exception that escapes one
 // is shown in the exception box and the program goes on.
+//
+// Beside the controls: the menu bar above the client area, the keyboard, undo and redo of the
+// entered position, and the background runner for work that can take long. While such work
+// runs, only Escape (which cancels it), 終了 and the close box act.
 
+#include "BackgroundWork.h"
+#include "CellNavigation.h"
 #include "Dialogs.h"
+#include "MenuBar.h"
 #include "PaintBox.h"
 #include "PopupMenu.h"
 #include "StatusBar.h"
@@ -16,16 +23,23 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 
 class QAction;
 class QFrame;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
+class QUndoStack;
 
 namespace kazoru {
+
+namespace storage {
+struct PuzzleLists;
+}
 
 class TForm1 final : public QWidget {
     Q_OBJECT
@@ -37,6 +51,7 @@ public:
     ~TForm1() override;
 
     const BoardModel& Model() const { return model_; }
+    bool WorkRunning() const { return work_.Running(); }
 
     // The controls, under their names in the layout. B[k] is button Bk, K[k] menu item Kk.
     QFrame* Panel1 = nullptr;
@@ -57,6 +72,7 @@ public:
     PopupMenu* PopupMenu1 = nullptr;
     std::array<QAction*, DigitCount + 1> K {};
     QAction* N1 = nullptr;
+    MenuBar* MainMenu = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +113,15 @@ private:
     void SBWaku2Click() { ApplyTemplate(2); }
     void SBWaku3Click() { ApplyTemplate(3); }
     void SBWaku4Click() { ApplyTemplate(4); }
+    void OpenClick();
+    void OverwriteClick();
+    void SaveAsClick();
+    void ImportClick();
+    void ExitClick();
+    void UndoClick();
+    void RedoClick();
+    void HowToClick();
+    void AboutClick();
 
     // Building the window
     void CreateControls();
@@ -104,33 +129,59 @@ private:
     void CreateCommandButtons();
     void CreateDigitButtons();
     void CreatePopupMenu();
+    void CreateMenuBar();
     void SetTabOrder();
     void ConnectHandlers();
+    void ConnectMenuBar();
+    void ConnectScrollBars();
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
-    template <typename Handler> void RunHandler(Handler&& handler);
+    // Runs a handler inside the exception box, then brings the commands' states up to date.
+    void RunHandler(const std::function<void()>& handler);
+    void UpdateCommands();
 
     // Pointer input and digits
     void OfferPopupMenu(int value);
-    void ShowPopupMenu(QPoint globalPos);
+    void ShowPopupMenu(QPoint pos, QPoint globalPos);
     void MoveCursor(int target);
     void SelectDigit(int digit);
     void EnterDigit(int digit);
     void ToggleFrame(std::int32_t pos);
+    void FollowPointerAfterScroll();
+
+    // Keyboard
+    void CreateKeyActions();
+    void AddKeyAction(const QList<QKeySequence>& keys, std::function<void()> handler);
+    void ArrowKey(Direction direction);
+    void ScrollCellIntoView(int cell);
+    void DigitKey(int digit);
+    void EscapeKey();
+    void ReturnKey();
 
     // Modes
     bool InFrameEditing() const { return (model_.Mode & FrameEditingMode) != 0; }
     bool InAnswerView() const { return (model_.Mode & AnswerViewMode) != 0; }
     void EnterAnswerView();
-    void SolveShowingTheWait();
     void LeaveAnswerView();
     void SetEditingControlsVisible(bool visible);
+    void ShowWorkWait(bool waiting);
+    void StartSolve();
+    void CancelSolve();
 
-    // Templates and the puzzle file
+    // Undo and redo: AsStep runs a command that may change the entered position and, when it
+    // did, records it as one step named text.
+    void AsStep(const QString& text, const std::function<void()>& command);
+    void RestorePosition(const storage::PuzzleLists& position);
+
+    // Templates and puzzle files
+    void ResetPuzzleAndPaint();
     void ApplyTemplate(int number);
     bool ConfirmClearing();
     void CentreView();
     QString PuzzleFile() const;
+    bool ResumeFrom(const QString& path, std::string_view stepText);
+    void ShowPosition(const storage::PuzzleLists& position);
+    void SetOpenFile(const QString& path);
 
     Dialogs& dialogs_;
     const QString programDirectory_;
@@ -139,6 +190,10 @@ private:
     std::unique_ptr<BoardDisplay> display_;
     // Hidden in answer view, in the order in which both directions treat them.
     std::array<QWidget*, 18> editingControls_ {};
+    QUndoStack* undoStack_ = nullptr;
+    BackgroundWork work_;
+    // The file last opened or saved through the file menu; empty when none is open.
+    QString openFile_;
 };
 
 } // namespace kazoru

@@ -64,6 +64,7 @@ void TForm1::CreateControls()
     font.setPixelSize(layout::FontPixels);
     setFont(font);
     CreatePanels();
+    CreateMenuBar();
     CreateCommandButtons();
     CreateDigitButtons();
     CreatePopupMenu();
@@ -72,8 +73,16 @@ void TForm1::CreateControls()
     editingControls_ = { BWaku, BInit, B[0], B[1], B[2], B[3], B[4], B[5], B[6], B[7], B[8], B[9],
         BSave, BLoad, SBWaku1, SBWaku2, SBWaku3, SBWaku4 };
     SetTabOrder();
-    resize(layout::ClientSize);
+    // The bar lies above the client area, which keeps its size: the window grows by the bar.
+    const int barHeight = MainMenu->heightForWidth(layout::ClientSize.width());
+    resize(layout::ClientSize + QSize(0, barHeight));
     move(layout::WindowPosition);
+}
+
+void TForm1::CreateMenuBar()
+{
+    MainMenu = new MenuBar(this);
+    layout()->setMenuBar(MainMenu);
 }
 
 // Panel1 fills the window; in it the status bar keeps its height at the bottom, Panel2 its

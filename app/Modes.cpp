@@ -33,30 +33,12 @@ void TForm1::BAutoClick()
 
 namespace {
 
-// While the solve runs, the solve button is hidden and the window shows the hourglass. Both
-// come back however the solve ends, so the way out of the answer view stays open.
-class SolveInProgress {
-public:
-    SolveInProgress(QWidget& window, QWidget& solveButton)
-        : window_(window)
-        , solveButton_(solveButton)
-    {
-        window_.setCursor(Qt::WaitCursor);
-        solveButton_.hide();
-    }
+// The solve's copy of the position draws nowhere; the board draws what it takes over.
+NullPictureSink DetachedPicture;
 
-    ~SolveInProgress()
-    {
-        solveButton_.show();
-        window_.unsetCursor();
-    }
-
-    SolveInProgress(const SolveInProgress&) = delete;
-    SolveInProgress& operator=(const SolveInProgress&) = delete;
-
-private:
-    QWidget& window_;
-    QWidget& solveButton_;
+struct SolvedCopy {
+    BoardModel Model;
+    SolveReport Report;
 };
 
 } // namespace
@@ -72,19 +54,53 @@ void TForm1::EnterAnswerView()
     model_.Mode |= AnswerViewMode;
     SetEditingControlsVisible(false);
     StatusBar1->SetText(ToQString(texts::SolvingWait));
-    SolveShowingTheWait();
-    display_->PaintBoard();
+    ShowWorkWait(true);
+    StartSolve();
 }
 
-// The solve holds the window until it ends, so the hidden buttons, the wait text and the
-// hourglass are put on the screen first, without letting any input event through.
-void TForm1::SolveShowingTheWait()
+// While work runs, the solve button is hidden and the window shows the hourglass. Both come
+// back however the work ends, with the focus on the button, the way out of the answer view.
+void TForm1::ShowWorkWait(bool waiting)
 {
-    const SolveInProgress solving(*this, *BAuto);
-    Panel2->repaint();
-    StatusBar1->repaint();
-    const SolveReport report = Solve(model_);
-    StatusBar1->SetText(QString::fromStdString(report.StatusText));
+    if (waiting) {
+        setCursor(Qt::WaitCursor);
+        BAuto->hide();
+    } else {
+        BAuto->show();
+        unsetCursor();
+        BAuto->setFocus();
+    }
+}
+
+// The solve runs on its own copy of the position; the board takes over the result as if the
+// solve had run on it.
+void TForm1::StartSolve()
+{
+    work_.Start<SolvedCopy>(
+        [position = model_](BackgroundWork::Job&) {
+            SolvedCopy solved { position, {} };
+            solved.Model.SetPicture(DetachedPicture);
+            solved.Report = Solve(solved.Model);
+            return solved;
+        },
+        [this](BackgroundWork::Outcome<SolvedCopy>& outcome) {
+            RunHandler([this, &outcome] {
+                ShowWorkWait(false);
+                const SolvedCopy& solved = outcome.Get();
+                model_.TakeOver(solved.Model);
+                StatusBar1->SetText(QString::fromStdString(solved.Report.StatusText));
+                display_->PaintBoard();
+            });
+        },
+        [this] { RunHandler([this] { CancelSolve(); }); });
+}
+
+// Back to the entered position, which the solve never touched.
+void TForm1::CancelSolve()
+{
+    ShowWorkWait(false);
+    LeaveAnswerView();
+    StatusBar1->SetText(ToQString(texts::WorkCancelled));
 }
 
 // The rebuild replays the pieces below the solver's mark: the entered position comes back.

@@ -53,7 +53,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 
 void PaintBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    Q_EMIT ContextMenuRequested(event->globalPos());
+    Q_EMIT ContextMenuRequested(event->pos(), event->globalPos());
 }
 
 } // namespace kazoru

@@ -1,8 +1,8 @@
 #pragma once
 
 // PaintBox1: shows the screen image at the picture's size and passes pointer input on, in
-// picture coordinates, and requests for the context menu; the window decides what they do. It
-// draws nothing of its own.
+// picture coordinates, and requests for the context menu (with the pointer's pixel and its
+// place on the screen); the window decides what they do. It draws nothing of its own.
 
 #include <QWidget>
 #include <ScreenImage.h>
@@ -21,7 +21,7 @@ Q_SIGNALS:
     void Shown();
     void MouseMoved(int x, int y);
     void MouseReleased(Qt::MouseButton button, int x, int y);
-    void ContextMenuRequested(QPoint globalPos);
+    void ContextMenuRequested(QPoint pos, QPoint globalPos);
 
 protected:
     void showEvent(QShowEvent* event) override;

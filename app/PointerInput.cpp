@@ -2,11 +2,28 @@
 
 #include "MainWindow.h"
 #include "PointerMapping.h"
+#include "QtText.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <Texts.h>
 
 namespace kazoru {
+
+namespace {
+
+// "5 を入力", or "消去" for the empty digit.
+QString EntryStepText(int digit)
+{
+    if (digit == 0)
+        return ToQString(texts::ClearStep);
+    return QString::fromStdString(texts::Format(texts::EnterStep, std::to_string(digit)));
+}
+
+} // namespace
 
 // The cursor follows the pointer: the frame around it in frame editing, else the covered cell
 // under it. Every move over a covered cell arms the digit menu with the cell's value marked.
@@ -36,10 +53,28 @@ void TForm1::OfferPopupMenu(int value)
 }
 
 // The paint box asks on every right click; the menu opens only where the last move armed it.
-void TForm1::ShowPopupMenu(QPoint globalPos)
+// The cursor is put under the pointer first, as a move there would: after a scroll or an arrow
+// key it may stand elsewhere, and the menu acts on the cell where it opens.
+void TForm1::ShowPopupMenu(QPoint pos, QPoint globalPos)
 {
+    PB1Move(pos.x(), pos.y());
     if (PopupMenu1->AutoPopup)
         PopupMenu1->popup(globalPos);
+}
+
+// The wheel or a scroll bar moves the field under a still pointer: the cursor follows as if
+// the pointer had moved there. The bars report the move before the field follows it, so the
+// pixel comes from the bars' new positions. Scrolls made by the program (an arrow key, a
+// template) leave the cursor alone.
+void TForm1::FollowPointerAfterScroll()
+{
+    QWidget* viewport = ScrollBox1->viewport();
+    if (!viewport->underMouse())
+        return;
+    const QPoint scrolled(ScrollBox1->horizontalScrollBar()->sliderPosition(),
+        ScrollBox1->verticalScrollBar()->sliderPosition());
+    const QPoint pixel = viewport->mapFromGlobal(QCursor::pos()) + scrolled;
+    PB1Move(pixel.x(), pixel.y());
 }
 
 void TForm1::MoveCursor(int target)
@@ -67,7 +102,8 @@ void TForm1::PB1Up(Qt::MouseButton button, int x, int y)
             ToggleFrame(FrameAroundCell(cell->Col, cell->Row));
             target = CellIndexOf(cell->Col, cell->Row);
         } else if (model_.CellAt(cell->Col, cell->Row).Value != OutsideValue) {
-            model_.SetCell(cell->Col, cell->Row, model_.SelDigit);
+            AsStep(EntryStepText(model_.SelDigit),
+                [&] { model_.SetCell(cell->Col, cell->Row, model_.SelDigit); });
             target = CellIndexOf(cell->Col, cell->Row);
         }
     }
@@ -87,13 +123,14 @@ void TForm1::EnterDigit(int digit)
 {
     if (model_.Cursor == NoCursor)
         return;
-    model_.SetCell(ColumnOf(model_.Cursor), RowOf(model_.Cursor), digit);
+    AsStep(EntryStepText(digit),
+        [&] { model_.SetCell(ColumnOf(model_.Cursor), RowOf(model_.Cursor), digit); });
     display_->PaintBoard();
 }
 
 void TForm1::ToggleFrame(std::int32_t pos)
 {
-    model_.ToggleFrame(pos);
+    AsStep(ToQString(texts::ToggleFrameStep), [&] { model_.ToggleFrame(pos); });
     StatusBar1->SetText(QString());
     display_->PaintBoard();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // Where the window's controls sit, in pixels. The button panel is laid out absolutely; the
-// window itself is three parts that follow its size:
+// client area below the menu bar is three parts that follow the window's size:
 //
-//   +-Panel1-----------------------------+
+//   | ファイル(F) 編集(E) ヘルプ(H)           |  menu bar, outside the client area
+//   +-Panel1-----------------------------+  client area: 331 x 278 at start
 //   | Panel2 (72) | ScrollBox1 (the rest) |
 //   |-------------+----------------------|
 //   | StatusBar1 (19 high)                |

@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "MainWindow.h"
+#include "QtTranslation.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int, char** argv)
     // The program reads no arguments; the toolkit gets only the program's name.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    kazoru::LoadQtTranslation(application);
     kazoru::MessageBoxDialogs dialogs;
     try {
         kazoru::TForm1 form(dialogs, QCoreApplication::applicationDirPath());

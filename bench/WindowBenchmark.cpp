@@ -1,7 +1,8 @@
 // The window's solve command against the headless solve of the same puzzle, the hardest
 // five-grid puzzle of the corpus: the whole BAutoClick into the answer view (controls hidden,
-// the wait text painted, the solve, the board repainted, the pending paint events handled)
-// next to Solve on a bare board model.
+// the wait text painted, the solve on its thread, the result taken over, the board repainted,
+// the pending paint events handled) next to Solve on a bare board model. The window's solve
+// runs on another thread, so it is timed by the clock on the wall.
 
 #include <Dialogs.h>
 #include <MainWindow.h>
@@ -21,13 +22,25 @@ namespace {
 constexpr const char* ExtremeSamurai = "samurai/yendoku_samurai_extreme.txt";
 constexpr int HardestNumber = 15;
 
-// Answers every question with OK and shows nothing.
+// Answers every question with OK, shows nothing and chooses no file.
 class QuietDialogs final : public Dialogs {
 public:
     bool Confirm(const QString&, const QString&) override { return true; }
     void Inform(const QString&, const QString&) override { }
     void ShowError(const QString&, const QString&) override { }
+    FileChoice ChooseOpenFile(const QString&, const QStringList&) override { return {}; }
+    QString ChooseSaveFile(const QString&, const QString&) override { return {}; }
+    int ChooseNumber(const QString&, const QString&, int) override { return 0; }
 };
+
+// The solve runs in the background; the window takes its result through the event loop.
+void SolveInWindow(TForm1& form)
+{
+    form.BAuto->click();
+    while (form.WorkRunning())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+}
 
 BoardModel HardestPosition(PictureSink& picture)
 {
@@ -62,8 +75,7 @@ void WindowSolve(benchmark::State& state)
     form.BLoad->click();
     QApplication::processEvents();
     for (auto _ : state) {
-        form.BAuto->click();
-        QApplication::processEvents();
+        SolveInWindow(form);
         state.PauseTiming();
         form.BAuto->click();
         QApplication::processEvents();
@@ -74,7 +86,7 @@ void WindowSolve(benchmark::State& state)
 } // namespace
 
 BENCHMARK(HeadlessSolve)->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowSolve)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

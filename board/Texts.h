@@ -53,6 +53,70 @@ inline constexpr std::string_view PieceOutsideField
 inline constexpr std::string_view TooManyFrames = "'%s' で枠のデータが上限を超えます";
 inline constexpr std::string_view TooManyPieces = "'%s' で数字のデータが上限を超えます";
 
+// Menu bar: the letter in brackets opens the menu with Alt
+inline constexpr std::string_view FileMenu = "ファイル(&F)";
+inline constexpr std::string_view EditMenu = "編集(&E)";
+inline constexpr std::string_view PuzzleMenu = "パズル(&P)";
+inline constexpr std::string_view HelpMenu = "ヘルプ(&H)";
+inline constexpr std::string_view OpenItem = "開く…";
+inline constexpr std::string_view SaveItem = "上書き保存";
+inline constexpr std::string_view SaveAsItem = "名前を付けて保存…";
+inline constexpr std::string_view ImportItem = "読み込み…";
+inline constexpr std::string_view ExitItem = "終了";
+inline constexpr std::string_view UndoItem = "元に戻す";
+inline constexpr std::string_view RedoItem = "やり直し";
+inline constexpr std::string_view UndoItemWithStep = "元に戻す: %s";
+inline constexpr std::string_view RedoItemWithStep = "やり直し: %s";
+inline constexpr std::string_view HowToItem = "操作方法";
+inline constexpr std::string_view AboutItem = "バージョン情報";
+
+// Undo steps, named after the command that made them
+inline constexpr std::string_view EnterStep = "%d を入力";
+inline constexpr std::string_view ClearStep = "消去";
+inline constexpr std::string_view ToggleFrameStep = "枠の切り替え";
+inline constexpr std::string_view TemplateStep = "型枠%d";
+inline constexpr std::string_view ResetStep = "初期化";
+inline constexpr std::string_view ResumeStep = "再開";
+inline constexpr std::string_view OpenStep = "開く";
+inline constexpr std::string_view ImportStep = "読み込み";
+
+// Background work stopped by Escape
+inline constexpr std::string_view WorkCancelled = "中断しました";
+
+// Puzzle files chosen in a file dialog; the title names the one open
+inline constexpr std::string_view WindowCaptionWithFile = "カゾール - %s";
+inline constexpr std::string_view PuzzleFileFilter = "Kazoru パズル (*.kzx *.KZX)";
+
+// Importing a puzzle of the collections' text formats. The shapes in the order of the text
+// reader's shape list: classic, samurai, twin-tlbr, twin-trbl, butterfly, sohei, windmill,
+// gattai8, sumo, shogun.
+inline constexpr std::string_view ImportCaption = "読み込み";
+inline constexpr std::string_view ImportShapeFromName = "テキストのパズル（形はファイル名から）";
+inline constexpr std::string_view ShapeNames[]
+    = { "ナンプレ 9×9", "サムライ", "ツイン（左上・右下）", "ツイン（右上・左下）", "バタフライ",
+          "僧兵", "風車", "合体8", "相撲", "将軍" };
+inline constexpr std::string_view ImportNumberLabel = "パズルの番号（1～%d）";
+inline constexpr std::string_view ImportUnreadable = "ファイル %s はパズルとして読めません";
+inline constexpr std::string_view ImportAtLine = "（%d 行目）";
+inline constexpr std::string_view ImportNoPuzzle = "ファイル %s にパズルがありません";
+
+// Help
+inline constexpr std::string_view HowToText = "マウス\n"
+                                              "  左クリック: 選んだ数字を入れる（空は消す）\n"
+                                              "  右クリック: 数字のメニュー\n"
+                                              "  枠: 次のクリックで枠を置く・外す\n"
+                                              "  解: 自動解答。もう一度押すと戻る\n"
+                                              "キーボード\n"
+                                              "  矢印: 升目を移る\n"
+                                              "  1～9: 数字を入れる　0・Delete・BackSpace: 消す\n"
+                                              "  Esc: 中断・解答から戻る・枠設定をやめる\n"
+                                              "  Enter: 解答から戻る\n"
+                                              "  Ctrl+Z: 元に戻す　Ctrl+Y: やり直し\n"
+                                              "  Ctrl+O: 開く　Ctrl+S: 上書き保存\n"
+                                              "  Ctrl+Shift+S: 名前を付けて保存\n"
+                                              "  Ctrl+Q: 終了　F1: 操作方法";
+inline constexpr std::string_view AboutText = "カゾール (Kazoru)\nバージョン %s";
+
 // Printed and exported pages: footers, and the errors of writing a page file
 inline constexpr std::string_view LevelFooter = "レベル %d";
 inline constexpr std::string_view SeveralSolutionsFooter = "解が複数あります。その一つを示します";

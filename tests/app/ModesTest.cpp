@@ -27,28 +27,6 @@ const QString LevelZero = QString::fromStdString(texts::Format(texts::SolveLevel
 constexpr std::string_view ClassicPuzzle
     = "4829.356..1.5...2.9..672...3..154.............41.869.5...46..1829.73...4.....5..3";
 
-// Records what the status bar showed and which pointer the window had at each paint.
-class PaintRecorder final : public QObject {
-public:
-    PaintRecorder(TForm1& form)
-        : form_(form)
-    {
-        form.StatusBar1->installEventFilter(this);
-    }
-
-    std::vector<std::pair<QString, Qt::CursorShape>> Paints;
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Paints.emplace_back(form_.StatusBar1->Text(), form_.cursor().shape());
-        return false;
-    }
-
-private:
-    TForm1& form_;
-};
-
 } // namespace
 
 class ModesTest : public QObject {
@@ -64,7 +42,7 @@ class ModesTest : public QObject {
         if (mode == FrameEditingMode)
             testing::WindowFixture::Click(Form().BWaku);
         else if (mode == AnswerViewMode)
-            testing::WindowFixture::Click(Form().BAuto);
+            QVERIFY(window_.ClickSolve());
     }
 
     void Trigger(Event event)
@@ -73,7 +51,8 @@ class ModesTest : public QObject {
         case Event::FrameButton:
             return testing::WindowFixture::Click(Form().BWaku);
         case Event::SolveButton:
-            return testing::WindowFixture::Click(Form().BAuto);
+            QVERIFY(window_.ClickSolve());
+            return;
         case Event::ResetButton:
             return testing::WindowFixture::Click(Form().BInit);
         case Event::TemplateButton:
@@ -168,7 +147,7 @@ private Q_SLOTS:
     {
         testing::WindowFixture::Click(Form().SBWaku2);
         window_.Place(5, { { 30, 30 } });
-        testing::WindowFixture::Click(Form().BAuto);
+        QVERIFY(window_.ClickSolve());
         const QSet<QWidget*> editingControls { Form().BWaku, Form().BInit, Form().B[0], Form().B[1],
             Form().B[2], Form().B[3], Form().B[4], Form().B[5], Form().B[6], Form().B[7],
             Form().B[8], Form().B[9], Form().BSave, Form().BLoad, Form().SBWaku1, Form().SBWaku2,
@@ -190,17 +169,21 @@ private Q_SLOTS:
         QCOMPARE(window_.Status(), status);
     }
 
-    // The solve holds the event loop, so what shows before it must be painted at once.
-    void waitTextAndHourglassArePaintedBeforeTheSolve()
+    // The solve runs in the background: the wait shows until its result is taken over.
+    void theWaitShowsWhileTheSolveRuns()
     {
         testing::WindowFixture::Click(Form().SBWaku2);
-        const PaintRecorder recorder(Form());
         testing::WindowFixture::Click(Form().BAuto);
-        const std::pair<QString, Qt::CursorShape> waiting { ToQString(texts::SolvingWait),
-            Qt::WaitCursor };
-        QVERIFY(std::find(recorder.Paints.begin(), recorder.Paints.end(), waiting)
-            != recorder.Paints.end());
+        QVERIFY(Form().WorkRunning());
+        QCOMPARE(window_.Status(), ToQString(texts::SolvingWait));
+        QCOMPARE(Form().cursor().shape(), Qt::WaitCursor);
+        QVERIFY(!Form().BAuto->isVisible());
+        QVERIFY(!Form().BWaku->isVisible());
+        QVERIFY(window_.WorkEnded());
+        QCOMPARE(window_.Status(), LevelZero);
         QCOMPARE(Form().cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(Form().BAuto->isVisible());
+        QCOMPARE(Model().Mode, int(AnswerViewMode));
     }
 
     void solvingTwiceGivesBackTheEnteredPosition()
@@ -210,7 +193,7 @@ private Q_SLOTS:
         const BoardModel entered = Model();
         const QImage screen = Form().PaintBox1->Screen().Image();
 
-        testing::WindowFixture::Click(Form().BAuto);
+        QVERIFY(window_.ClickSolve());
         QCOMPARE(Model().EmptyCount, 0);
         QVERIFY(LevelTexts().contains(window_.Status()));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Message boxes answered by the test: each box shown is recorded, and the question gets the
-// answer set beforehand.
+// Message boxes and file dialogs answered by the test: each one shown is recorded, and each gets
+// the answer set beforehand.
 
 #include <Dialogs.h>
 #include <vector>
@@ -10,7 +10,7 @@ namespace kazoru::testing {
 
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Question, Message, Error };
+    enum class Kind { Question, Message, Error, FileToOpen, FileToSave, Number };
 
     struct Box {
         Kind BoxKind;
@@ -20,6 +20,9 @@ public:
     };
 
     bool ConfirmAnswer = true;
+    FileChoice OpenAnswer;
+    QString SaveAnswer;
+    int NumberAnswer = 1;
     std::vector<Box> Shown;
 
     bool Confirm(const QString& caption, const QString& text) override
@@ -36,6 +39,25 @@ public:
     void ShowError(const QString& caption, const QString& text) override
     {
         Shown.push_back({ Kind::Error, caption, text });
+    }
+
+    // The filters, joined by ";;", stand as the text.
+    FileChoice ChooseOpenFile(const QString& caption, const QStringList& filters) override
+    {
+        Shown.push_back({ Kind::FileToOpen, caption, filters.join(u";;") });
+        return OpenAnswer;
+    }
+
+    QString ChooseSaveFile(const QString& filter, const QString& defaultSuffix) override
+    {
+        Shown.push_back({ Kind::FileToSave, defaultSuffix, filter });
+        return SaveAnswer;
+    }
+
+    int ChooseNumber(const QString& caption, const QString& label, int) override
+    {
+        Shown.push_back({ Kind::Number, caption, label });
+        return NumberAnswer;
     }
 };
 

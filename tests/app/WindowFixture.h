@@ -83,6 +83,19 @@ public:
 
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // The solve runs in the background; the window takes its result in its own time.
+    [[nodiscard]] bool WorkEnded() const
+    {
+        return QTest::qWaitFor([this] { return !Form->WorkRunning(); });
+    }
+
+    // "解", then the solve's end when it entered the answer view.
+    [[nodiscard]] bool ClickSolve() const
+    {
+        Click(Form->BAuto);
+        return WorkEnded();
+    }
+
     // Selects the digit with its button and enters it at each cell by a left click.
     void Place(int digit, const std::vector<QPoint>& cells)
     {

@@ -35,7 +35,12 @@ private Q_SLOTS:
     {
         QCOMPARE(Form().windowTitle(), ToQString(texts::WindowCaption));
         QCOMPARE(Form().frameGeometry().topLeft(), QPoint(200, 109));
-        QCOMPARE(Form().size(), QSize(331, 278));
+        // The client area keeps its size below the menu bar; the window grows by the bar.
+        const int barHeight = Form().MainMenu->height();
+        QVERIFY(barHeight > 0);
+        QCOMPARE(Form().MainMenu->geometry(), QRect(0, 0, 331, barHeight));
+        QCOMPARE(Form().Panel1->geometry(), QRect(0, barHeight, 331, 278));
+        QCOMPARE(Form().size(), QSize(331, 278 + barHeight));
         const BoardModel& model = window_.Model();
         QCOMPARE(model.Mode, int(NormalMode));
         QCOMPARE(model.Cursor, NoCursor);
@@ -105,7 +110,7 @@ private Q_SLOTS:
 
     void resizingGivesTheScrollBoxTheRest()
     {
-        Form().resize(600, 500);
+        Form().resize(600, 500 + Form().MainMenu->height());
         QTRY_COMPARE(Form().ScrollBox1->geometry(), QRect(73, 1, 600 - 2 - 72, 500 - 2 - 19));
         QCOMPARE(Form().Panel2->geometry(), QRect(1, 1, 72, 500 - 2 - 19));
         QCOMPARE(Form().StatusBar1->geometry(), QRect(1, 500 - 1 - 19, 600 - 2, 19));

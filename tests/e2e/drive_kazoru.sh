@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built Kazoru in its own X server and drives it like a user with xdotool: template 2,
-# a 5 entered with the digit button and a 3 with the popup menu, solve, back, save. Checks
-# pixels of screenshots and the bytes of the saved puzzle file.
+# a 5 entered with the digit button and a 3 with the popup menu, solve, back, a 7 entered with
+# the keyboard and taken back with Ctrl+Z, save, reset, and the saved file opened again through
+# the menu's file dialog (Ctrl+O), whose title Qt's Japanese translation gives. Checks pixels of
+# screenshots, the window titles and the bytes of the saved puzzle file.
 #
 # Usage: drive_kazoru.sh PATH_TO_KAZORU
 # With E2E_SCREENSHOT_DIR set, the screenshots are kept there.
@@ -49,8 +51,6 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name 'カゾール' | 
 # fits in the scroll box and nothing scrolls.
 xdotool windowsize --sync "$window" 1100 1040
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
-panel_x=$((X + 1))                                   # inside Panel1's bevel
-panel_y=$((Y + 1))
 
 # Takes the screenshot NAME until CHECK, a function of it, holds: the program paints in its
 # own time. Gives up after ten seconds.
@@ -92,15 +92,24 @@ click_button() { # left, top, width, height inside Panel2
 cell_x() { echo $((origin_x + 16 * $1 + 16)); }
 cell_y() { echo $((origin_y + 16 * $1 + 16)); }
 
-# The picture's origin on the screen, found by its grid: the first box line is at picture
-# pixel (8, 8), and the grid is 961 pixels wide and high.
+# The picture's origin on the screen, found by its grid: the box lines run from picture pixel 8
+# to 968. A column right of the menu titles gives the rows, a row through the field the columns.
+# The client area below the menu bar follows: the scroll box shows the picture from client
+# pixel (74, 2) on.
+grid_extent() { # screenshot, crop geometry: "size+offset" of the box lines in it
+    convert "$work/$1.png" -crop "$2" +repage -fill black +opaque 'rgb(208,208,208)' -format '%@' info:
+}
+
 field_shown() {
-    local grid
-    grid=$(convert "$work/$1.png" -crop "1000x1000+$((X + 74))+$((Y + 1))" +repage \
-        -fill black +opaque 'rgb(208,208,208)' -format '%@' info:)
-    [[ $grid =~ ^961x961\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    local extent
+    extent=$(grid_extent "$1" "4x1010+$((X + 600))+$((Y + 1))")
+    [[ $extent =~ ^[0-9]+x961\+[0-9]+\+([0-9]+)$ ]] || return 1
+    origin_y=$((Y + 1 + BASH_REMATCH[1] - 8))
+    extent=$(grid_extent "$1" "1000x4+$((X + 74))+$((origin_y + 488))")
+    [[ $extent =~ ^961x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
     origin_x=$((X + 74 + BASH_REMATCH[1] - 8))
-    origin_y=$((Y + 1 + BASH_REMATCH[2] - 8))
+    panel_x=$((origin_x - 74 + 1)) # inside Panel1's bevel
+    panel_y=$((origin_y - 2 + 1))
 }
 
 # The outline of template 2's first frame, 1098 (row 18, column 18).
@@ -123,6 +132,28 @@ entered_position_back() {
         (($(black_in_cell "$1" 30 26) > 20)) && [[ $(panel_pixel "$1" 52 140) != "$panel_face" ]]
 }
 
+# The keyboard's 7 at template 2's first covered cell, (18, 18), under the cell cursor.
+seven_entered() {
+    (($(black_in_cell "$1" 18 18) > 20)) && [[ $(cell_corner "$1" 18 18) == 255,96,128 ]]
+}
+seven_taken_back() { (($(black_in_cell "$1" 18 18) == 0 && $(black_in_cell "$1" 24 24) > 20)); }
+
+# The saved position: template 2 with the 5 and the 3; no cursor.
+digits_back_from_file() {
+    template_2_outlined "$1" && (($(black_in_cell "$1" 24 24) > 20 && $(black_in_cell "$1" 30 26) > 20))
+}
+
+# The edit menu open below its title, over the top of the field.
+edit_menu_open() { [[ $(panel_pixel "$1" 150 40) != "$(panel_pixel back 150 40)" ]]; }
+
+field_empty() { [[ $(pixel "$1" $((origin_x + 296)) $((origin_y + 296))) != 0,0,0 ]]; }
+
+# The file dialog painted: its face where the field was.
+dialog_shown() { [[ $(pixel "$1" $((DIALOG_X + 4)) $((DIALOG_Y + 4))) == "$panel_face" ]]; }
+
+# A window of the title, once it is on the screen.
+window_named() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+
 shoot_until start field_shown
 panel_face=$(panel_pixel start 36 600) # below the last button
 click_button 8 112 23 22               # template 2
@@ -140,9 +171,33 @@ shoot_until answer answer_view_shown
 click_button 8 192 25 25 # "解" again: back
 shoot_until back entered_position_back
 
+# Keys go to the window with the input focus; without a window manager, the test gives it.
+xdotool windowfocus --sync "$window"
+xdotool key Right 7 # from no cursor to the first covered cell
+shoot_until keyed seven_entered
+xdotool key alt+e
+shoot_until menu edit_menu_open
+xdotool key Escape Escape
+xdotool key ctrl+z
+shoot_until undone seven_taken_back
+
 click_button 8 8 25 25 # "保"
 printf '[Kazorix data]\r\n[Waku data]\r\n1098\r\n1110\r\n1464\r\n1818\r\n1830\r\n[Piece data]\r\n329144\r\n198198\r\n' \
     >"$work/expected.KZX"
 for _ in $(seq 50); do [[ -f $work/bin/Kazoru.KZX ]] && break; sleep 0.2; done
 cmp "$work/bin/Kazoru.KZX" "$work/expected.KZX" || fail "saved file differs"
+
+click_button 8 224 25 25 # "初"
+shoot_until reset field_empty
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+o
+dialog=$(window_named '^開く$') # Qt's own title, translated
+[[ -n $dialog ]] || fail "no file dialog titled in Japanese"
+xdotool windowfocus --sync "$dialog"
+eval "$(xdotool getwindowgeometry --shell --prefix DIALOG_ "$dialog")"
+shoot_until dialog dialog_shown
+xdotool type --delay 20 "$work/bin/Kazoru.KZX"
+xdotool key Return
+[[ -n $(window_named '^カゾール - Kazoru\.KZX$') ]] || fail "the title does not name the file"
+shoot_until opened digits_back_from_file
 echo "PASS"
