@@ -58,9 +58,11 @@ void BackgroundWork::ThreadEnded(QThread* thread, const std::shared_ptr<Job>& jo
     job->finished_();
 }
 
+// Taking the pending mark with an exchange orders the figures the work stored before it set the
+// mark ahead of the reads below.
 void BackgroundWork::DeliverProgress(const std::shared_ptr<Job>& job)
 {
-    job->reportPending_ = false;
+    job->reportPending_.exchange(false);
     if (job == current_)
         Q_EMIT Progress(job->done_, job->total_);
 }

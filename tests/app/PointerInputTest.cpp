@@ -1,9 +1,12 @@
 #include "WindowFixture.h"
 
+#include <PointerMapping.h>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace kazoru;
 
@@ -21,6 +24,17 @@ class PointerInputTest : public QObject {
     const BoardModel& Model() const { return window_.Model(); }
 
     void LayTemplate2() { testing::WindowFixture::Click(window_.Form->SBWaku2); }
+
+    // A right click where the pointer stands, then the menu's item of digit.
+    void EnterByMenuAt(QPoint pixel, int digit)
+    {
+        window_.ClickAt(pixel, Qt::RightButton);
+        PopupMenu* menu = window_.Form->PopupMenu1;
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(
+            menu, Qt::LeftButton, {}, menu->actionGeometry(window_.Form->K[digit]).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
 
     int CheckedItem() const
     {
@@ -159,14 +173,59 @@ private Q_SLOTS:
     void popupMenuEntersADigit()
     {
         LayTemplate2();
-        window_.ClickCell(30, 30, Qt::RightButton);
-        PopupMenu* menu = window_.Form->PopupMenu1;
-        QTRY_VERIFY(menu->isVisible());
-        QTest::mouseClick(
-            menu, Qt::LeftButton, {}, menu->actionGeometry(window_.Form->K[6]).center());
-        QTRY_VERIFY(!menu->isVisible());
+        EnterByMenuAt(window_.CellCentre(30, 30), 6);
         QCOMPARE(window_.Value(30, 30), 6);
         QCOMPARE(window_.Status(), QString(10, u' '));
+    }
+
+    void scrollUnderAStillPointerMovesTheCursor_data()
+    {
+        QTest::addColumn<bool>("wheel");
+        QTest::newRow("wheel") << true;
+        QTest::newRow("scroll bar") << false;
+    }
+
+    // The cursor and the candidates follow the cell now under the pointer, and the menu
+    // enters its digit there.
+    void scrollUnderAStillPointerMovesTheCursor()
+    {
+        QFETCH(bool, wheel);
+        LayTemplate2();
+        window_.Place(3, { { 24, 27 } });
+        window_.MoveTo(window_.CellCentre(24, 24));
+        QCOMPARE(Model().Cursor, CellIndexOf(24, 24));
+        const QPoint global = QCursor::pos();
+        QWidget* viewport = window_.Form->ScrollBox1->viewport();
+        if (wheel) {
+            QWheelEvent turn(viewport->mapFromGlobal(global), global, {}, { 0, -120 }, Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &turn);
+        } else {
+            window_.Form->ScrollBox1->verticalScrollBar()->triggerAction(
+                QAbstractSlider::SliderSingleStepAdd);
+        }
+        const QPoint pixel = window_.Form->PaintBox1->mapFromGlobal(global);
+        const std::optional<FieldCell> under = PixelToCell(pixel.x(), pixel.y());
+        QVERIFY(under && under->Row > 24);
+        QCOMPARE(Model().Cursor, CellIndexOf(under->Col, under->Row));
+        QCOMPARE(window_.Status(), CandidateText(Model().CellAt(under->Col, under->Row)));
+        EnterByMenuAt(pixel, 6);
+        QCOMPARE(window_.Value(under->Col, under->Row), 6);
+        QCOMPARE(window_.Value(24, 24), 0);
+    }
+
+    // After an arrow key the cursor stands beside the pointer; the menu acts under the pointer.
+    void menuActsOnTheCellUnderThePointer()
+    {
+        LayTemplate2();
+        const QPoint pixel = window_.CellCentre(24, 24);
+        window_.MoveTo(pixel);
+        window_.Key(Qt::Key_Right);
+        QCOMPARE(Model().Cursor, CellIndexOf(25, 24));
+        EnterByMenuAt(pixel, 6);
+        QCOMPARE(window_.Value(24, 24), 6);
+        QCOMPARE(window_.Value(25, 24), 0);
+        QCOMPARE(Model().Cursor, CellIndexOf(24, 24));
     }
 
     void noMenuOverUncoveredCellsOrInFrameEditing()

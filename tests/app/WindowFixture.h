@@ -8,6 +8,7 @@
 
 #include <BoardGeometry.h>
 #include <MainWindow.h>
+#include <MenuBar.h>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -35,7 +36,12 @@ public:
         ProgramDirectory = std::make_unique<QTemporaryDir>();
         Form = std::make_unique<TForm1>(Dialogs, ProgramDirectory->path());
         Form->show();
-        return QTest::qWaitForWindowExposed(Form.get());
+        if (!QTest::qWaitForWindowExposed(Form.get()))
+            return false;
+        // Away from the field: a move to where the pointer already stands reports nothing, and
+        // the last test's pointer may stand where this one moves it.
+        QTest::mouseMove(Form.get(), QPoint(0, 0));
+        return true;
     }
 
     void Close()
@@ -119,6 +125,38 @@ public:
     }
 
     std::vector<std::int32_t> Frames() const { return FrameList(Model()); }
+
+    // A file of the given bytes in the program directory; its full path.
+    QString WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = ProgramDirectory->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
+    // 読み込み… of puzzle number from the file, with the shape of the dialog's filter.
+    void Import(const QString& path, int number = 1, int filter = 0)
+    {
+        Dialogs.OpenAnswer = { path, filter };
+        Dialogs.NumberAnswer = number;
+        Form->MainMenu->Import->trigger();
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Form.get(), key, modifiers);
+    }
+
+    const QImage& Screen() const { return Form->PaintBox1->Screen().Image(); }
 };
+
+// The puzzle corpus, or an empty text when it is not there.
+inline QString CorpusFile(const char* name)
+{
+    const QString path = QStringLiteral(KAZORU_PUZZLE_DIR "/") + QString::fromLatin1(name);
+    return QFile::exists(path) ? path : QString();
+}
 
 } // namespace kazoru::testing
