@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "ModelComparison.h"
 #include "PuzzleFixtures.h"
 
@@ -7,38 +8,11 @@
 #include <QTest>
 #include <Templates.h>
 #include <Texts.h>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace kazoru;
 using namespace kazoru::storage;
 
 namespace {
-
-// While it lives, no file can grow past the given size: writes fail as on a full disk. The
-// kernel reports that to the writer once SIGXFSZ, which would end the process, is ignored.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = std::min(bytes, saved_.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    void (*previousHandler_)(int);
-    rlimit saved_ {};
-};
 
 QString SaveError(const QString& path, const BoardModel& model)
 {
@@ -194,7 +168,7 @@ private Q_SLOTS:
         constexpr rlim_t PartOfTheFile = 16;
         QString error;
         {
-            const FileSizeLimit fullDisk(PartOfTheFile);
+            const testing::FileSizeLimit fullDisk(PartOfTheFile);
             error = SaveError(path_, model_);
         }
         QCOMPARE(error, QString::fromUtf8(texts::WriteError));

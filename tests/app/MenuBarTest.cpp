@@ -1,0 +1,105 @@
+#include "WindowFixture.h"
+
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QtTranslation.h>
+
+using namespace kazoru;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Box = testing::ScriptedDialogs::Box;
+using Kind = testing::ScriptedDialogs::Kind;
+
+QStringList Titles(const QList<QAction*>& actions)
+{
+    QStringList titles;
+    for (const QAction* action : actions)
+        titles << (action->isSeparator() ? u"-"_s : action->text());
+    return titles;
+}
+
+} // namespace
+
+class MenuBarTest : public QObject {
+    Q_OBJECT
+
+    testing::WindowFixture window_;
+
+    MenuBar& Menu() { return *window_.Form->MainMenu; }
+
+    QStringList ItemsOf(int menu) { return Titles(Menu().actions()[menu]->menu()->actions()); }
+
+private Q_SLOTS:
+    void init() { QVERIFY(window_.Open()); }
+    void cleanup() { window_.Close(); }
+
+    void menusAndTheirItems()
+    {
+        QCOMPARE(Titles(Menu().actions()),
+            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"ヘルプ(&H)"_s }));
+        QCOMPARE(ItemsOf(0),
+            (QStringList { u"開く…"_s, u"上書き保存"_s, u"名前を付けて保存…"_s, u"-"_s,
+                u"読み込み…"_s, u"-"_s, u"終了"_s }));
+        QCOMPARE(ItemsOf(1), (QStringList { u"元に戻す"_s, u"やり直し"_s }));
+        QCOMPARE(ItemsOf(2), (QStringList { u"操作方法"_s, u"バージョン情報"_s }));
+        const std::vector<std::pair<QAction*, QString>> shortcuts { { Menu().Open, u"Ctrl+O"_s },
+            { Menu().Save, u"Ctrl+S"_s }, { Menu().SaveAs, u"Ctrl+Shift+S"_s },
+            { Menu().Exit, u"Ctrl+Q"_s }, { Menu().Undo, u"Ctrl+Z"_s },
+            { Menu().Redo, u"Ctrl+Y; Ctrl+Shift+Z"_s }, { Menu().HowTo, u"F1"_s } };
+        for (const auto& [item, keys] : shortcuts)
+            QCOMPARE(QKeySequence::listToString(item->shortcuts()), keys);
+    }
+
+    // Where the commands of other features go: a puzzle menu that exists once asked for, and
+    // sections of the file menu before 終了.
+    void placesForFurtherCommands()
+    {
+        QMenu* puzzle = Menu().PuzzleMenu();
+        QCOMPARE(Menu().PuzzleMenu(), puzzle);
+        QCOMPARE(Titles(Menu().actions()),
+            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"パズル(&P)"_s, u"ヘルプ(&H)"_s }));
+        QAction first(u"a"_s);
+        QAction second(u"b"_s);
+        Menu().AddFileSection({ &first, &second });
+        QCOMPARE(ItemsOf(0).mid(4),
+            (QStringList { u"読み込み…"_s, u"-"_s, u"a"_s, u"b"_s, u"-"_s, u"終了"_s }));
+    }
+
+    void helpShowsTheKeysAndTheVersion()
+    {
+        window_.Key(Qt::Key_F1);
+        Menu().About->trigger();
+        const std::vector<Box> shown { { Kind::Message, u"操作方法"_s,
+                                           ToQString(texts::HowToText) },
+            { Kind::Message, u"バージョン情報"_s,
+                u"カゾール (Kazoru)\nバージョン "_s + QStringLiteral(KAZORU_VERSION) } };
+        QCOMPARE(window_.Dialogs.Shown, shown);
+        QVERIFY(ToQString(texts::HowToText).contains(u"Ctrl+Z"_s));
+    }
+
+    void exitClosesTheWindow()
+    {
+        window_.Key(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window_.Form->isVisible());
+    }
+
+    // Qt's own dialogs speak Japanese, whatever the locale.
+    void qtTranslationGivesJapaneseButtons()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(translations + u"/qtbase_ja.qm"_s))
+            QSKIP("Qt's Japanese translation is not installed");
+        LoadQtTranslation(*QCoreApplication::instance());
+        QMessageBox question(
+            QMessageBox::NoIcon, u"Kazoru"_s, u"?"_s, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(question.button(QMessageBox::Cancel)->text(), u"キャンセル"_s);
+        QCOMPARE(QFileDialog().windowTitle(), u"開く"_s);
+    }
+};
+
+QTEST_MAIN(MenuBarTest)
+#include "MenuBarTest.moc"
