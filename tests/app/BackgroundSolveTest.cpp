@@ -1,8 +1,8 @@
 #include "ModelComparison.h"
+#include "TextStatusLine.h"
 #include "WindowFixture.h"
 
 #include <BoardDisplay.h>
-#include <PuzzleLists.h>
 #include <Solver.h>
 
 using namespace kazoru;
@@ -15,15 +15,6 @@ const QByteArray EasyClassic
     = "4829.356..1.5...2.9..672...3..154.............41.869.5...46..1829.73...4.....5..3\n";
 const QByteArray ClassicContradiction
     = "12345678." + QByteArray(26, '.') + "9" + QByteArray(45, '.') + "\n";
-
-class NoStatusLine final : public StatusLine {
-public:
-    void SetText(const QString& text) override { text_ = text; }
-    QString Text() const override { return text_; }
-
-private:
-    QString text_;
-};
 
 } // namespace
 
@@ -93,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(Model().Level, reference.Level);
         QCOMPARE(window_.Status(), QString::fromStdString(report.StatusText));
         ScreenImage screen;
-        NoStatusLine status;
+        testing::TextStatusLine status;
         reference.Cursor = NoCursor;
         BoardDisplay(reference, picture, screen, status).PaintBoard();
         QCOMPARE(window_.Screen(), screen.Image());
