@@ -191,6 +191,8 @@ private:
     // Hidden in answer view, in the order in which both directions treat them.
     std::array<QWidget*, 18> editingControls_ {};
     QUndoStack* undoStack_ = nullptr;
+    // After the state it reports to, so that it goes first: it waits for its threads and calls
+    // nobody back.
     BackgroundWork work_;
     // The file last opened or saved through the file menu; empty when none is open.
     QString openFile_;
