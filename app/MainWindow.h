@@ -166,7 +166,7 @@ private:
     void SetEditingControlsVisible(bool visible);
     void ShowWorkWait(bool waiting);
     void StartSolve();
-    void CancelSolve();
+    void ReturnFromCancelledWork();
 
     // Undo and redo: AsStep runs a command that may change the entered position and, when it
     // did, records it as one step named text.

@@ -41,6 +41,16 @@ struct SolvedCopy {
     SolveReport Report;
 };
 
+// On the work's thread. The rating search cannot be stopped halfway: a cancelled solve runs to
+// its end on its copy, and its result is dropped.
+SolvedCopy SolveCopy(const BoardModel& position)
+{
+    SolvedCopy solved { position, {} };
+    solved.Model.SetPicture(DetachedPicture);
+    solved.Report = Solve(solved.Model);
+    return solved;
+}
+
 } // namespace
 
 void TForm1::EnterAnswerView()
@@ -77,12 +87,7 @@ void TForm1::ShowWorkWait(bool waiting)
 void TForm1::StartSolve()
 {
     work_.Start<SolvedCopy>(
-        [position = model_](BackgroundWork::Job&) {
-            SolvedCopy solved { position, {} };
-            solved.Model.SetPicture(DetachedPicture);
-            solved.Report = Solve(solved.Model);
-            return solved;
-        },
+        [position = model_](BackgroundWork::Job&) { return SolveCopy(position); },
         [this](BackgroundWork::Outcome<SolvedCopy>& outcome) {
             RunHandler([this, &outcome] {
                 ShowWorkWait(false);
@@ -92,11 +97,11 @@ void TForm1::StartSolve()
                 display_->PaintBoard();
             });
         },
-        [this] { RunHandler([this] { CancelSolve(); }); });
+        [this] { RunHandler([this] { ReturnFromCancelledWork(); }); });
 }
 
-// Back to the entered position, which the solve never touched.
-void TForm1::CancelSolve()
+// Back to the entered position, which work on a copy never touched.
+void TForm1::ReturnFromCancelledWork()
 {
     ShowWorkWait(false);
     LeaveAnswerView();
