@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view Header = "[Kazorix data]";
 constexpr std::string_view FrameSectionTitle = "[Waku data]";
 constexpr std::string_view PieceSectionTitle = "[Piece data]";
-constexpr int HeaderLine = 0;
 constexpr int FirstFrameLine = 2; // line 1, the frame section's title, is skipped unread
 
 // What one section of the file admits, and how a line outside it is reported.
@@ -59,11 +58,16 @@ std::string FormatPuzzleFile(const PuzzleLists& lists)
     return lines.Text();
 }
 
+bool HasPuzzleFileHeader(std::string_view bytes)
+{
+    return bytes.substr(0, bytes.find_first_of("\r\n")) == Header;
+}
+
 std::optional<PuzzleLists> ParsePuzzleFile(std::string_view bytes)
 {
-    const LineList lines = LineList::Load(bytes);
-    if (lines[HeaderLine] != Header)
+    if (!HasPuzzleFileHeader(bytes))
         return std::nullopt;
+    const LineList lines = LineList::Load(bytes);
     PuzzleLists lists;
     int line = FirstFrameLine;
     // Past the end every line reads as empty, which is no integer: the loop ends.

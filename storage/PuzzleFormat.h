@@ -20,6 +20,10 @@ namespace kazoru::storage {
 
 std::string FormatPuzzleFile(const PuzzleLists& lists);
 
+// Whether the first line of bytes is the puzzle file's header: what tells a puzzle file from
+// any other text. The first line alone will do.
+bool HasPuzzleFileHeader(std::string_view bytes);
+
 // The whole file read and checked. std::nullopt when the first line is not the header; throws
 // PuzzleFileError for a line that is not an integer (a missing "[Piece data]" reads as an empty
 // line) and for a file that does not fit the board model, naming the offending line.

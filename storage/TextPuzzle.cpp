@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <utility>
 
 namespace kazoru::storage {
 
@@ -51,23 +53,68 @@ bool GridCovers(const GridOrigin& grid, int row, int col)
         && col < grid.Column + FrameSize;
 }
 
-// The text's lines without their line ends; a final line end starts no further line, and
-// empty lines at the very end are dropped.
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
+// The lines of a text, one at a time, without their line ends (nor a CR before one); a final
+// line end starts no further line, and empty lines at the very end are no lines. Holds at most
+// one line of the text ahead.
+class LineStream {
+public:
+    explicit LineStream(std::istream& text)
+        : text_(text)
+    {
     }
-    while (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
-}
+
+    // The next line, or nullopt at the end.
+    std::optional<std::string> Next()
+    {
+        ++count_;
+        if (emptyLinesAhead_ > 0) {
+            --emptyLinesAhead_;
+            return std::string();
+        }
+        if (lineAhead_)
+            return std::exchange(lineAhead_, std::nullopt);
+        std::optional<std::string> line = ReadLine();
+        if (line && line->empty())
+            return EmptyLineBeforeText();
+        return line;
+    }
+
+    // The index of the line that Next returned last (or would have returned, at the end).
+    std::size_t Index() const { return count_ - 1; }
+
+private:
+    // After an empty line: an empty line again, unless only empty lines follow.
+    std::optional<std::string> EmptyLineBeforeText()
+    {
+        std::size_t emptyLines = 1;
+        std::optional<std::string> line;
+        while ((line = ReadLine()) && line->empty())
+            ++emptyLines;
+        if (!line)
+            return std::nullopt;
+        lineAhead_ = std::move(line);
+        emptyLinesAhead_ = emptyLines - 1;
+        return std::string();
+    }
+
+    std::optional<std::string> ReadLine()
+    {
+        std::string line;
+        if (!std::getline(text_, line)) {
+            if (text_.bad())
+                throw TextPuzzleError("cannot be read");
+            return std::nullopt;
+        }
+        if (line.ends_with('\r'))
+            line.pop_back();
+        return line;
+    }
+
+    std::istream& text_;
+    std::size_t count_ = 0;
+    std::size_t emptyLinesAhead_ = 0;
+    std::optional<std::string> lineAhead_;
+};
 
 struct TextPosition {
     std::size_t Line;
@@ -80,64 +127,65 @@ struct TextPosition {
     throw TextPuzzleError("line " + std::to_string(line) + ": " + problem, line);
 }
 
+} // namespace
+
 // Reads the puzzles of one shape from the lines of a text.
-class PuzzleReader {
+class TextPuzzleReader::Reader {
 public:
-    PuzzleReader(const PuzzleShape& shape, std::vector<std::string_view> lines)
+    Reader(std::istream& text, const PuzzleShape& shape)
         : shape_(shape)
-        , lines_(std::move(lines))
+        , lines_(text)
         , frames_(ShapeFramePositions(shape))
         , originRow_(CentredOrigin(shape.Rows))
         , originCol_(CentredOrigin(shape.Columns))
     {
     }
 
-    std::vector<TextPuzzle> ReadAll()
+    std::optional<TextPuzzle> Next()
     {
-        std::vector<TextPuzzle> puzzles;
-        for (std::size_t next = 0; next < lines_.size();) {
-            puzzles.push_back({ frames_, {} });
-            next = shape_.OneLinePerPuzzle ? ReadOneLine(next, puzzles.back())
-                                           : ReadBlock(next, puzzles.back());
-        }
-        return puzzles;
+        std::optional<std::string> line = lines_.Next();
+        if (!line)
+            return std::nullopt;
+        TextPuzzle puzzle { frames_, {} };
+        if (shape_.OneLinePerPuzzle)
+            ReadOneLine(*line, puzzle);
+        else
+            ReadBlock(*line, puzzle);
+        return puzzle;
     }
 
 private:
-    std::size_t ReadOneLine(std::size_t lineIndex, TextPuzzle& puzzle)
+    void ReadOneLine(std::string_view line, TextPuzzle& puzzle)
     {
-        const std::string_view line = lines_[lineIndex];
+        const std::size_t lineIndex = lines_.Index();
         const std::size_t length = static_cast<std::size_t>(shape_.Rows * shape_.Columns);
         if (line.size() != length)
             Fail(lineIndex,
                 std::to_string(line.size()) + " characters, expected " + std::to_string(length));
         for (std::size_t i = 0; i < length; ++i)
             ReadCell(line[i], { lineIndex, i }, i / shape_.Columns, i % shape_.Columns, puzzle);
-        return lineIndex + 1;
     }
 
-    // Returns the index of the next block's first line.
-    std::size_t ReadBlock(std::size_t first, TextPuzzle& puzzle)
+    // From the block's first line on, through the empty line after it.
+    void ReadBlock(std::string_view firstLine, TextPuzzle& puzzle)
     {
-        for (int row = 0; row < shape_.Rows; ++row) {
-            const std::size_t lineIndex = first + row;
-            if (lineIndex == lines_.size())
-                Fail(lineIndex,
+        ReadRow(firstLine, 0, puzzle);
+        for (int row = 1; row < shape_.Rows; ++row) {
+            const std::optional<std::string> line = lines_.Next();
+            if (!line)
+                Fail(lines_.Index(),
                     "the puzzle ends after " + std::to_string(row) + " of "
                         + std::to_string(shape_.Rows) + " lines");
-            ReadRow(lineIndex, row, puzzle);
+            ReadRow(*line, row, puzzle);
         }
-        const std::size_t separator = first + shape_.Rows;
-        if (separator == lines_.size())
-            return separator;
-        if (!lines_[separator].empty())
-            Fail(separator, "expected an empty line between puzzles");
-        return separator + 1;
+        const std::optional<std::string> separator = lines_.Next();
+        if (separator && !separator->empty())
+            Fail(lines_.Index(), "expected an empty line between puzzles");
     }
 
-    void ReadRow(std::size_t lineIndex, int row, TextPuzzle& puzzle)
+    void ReadRow(std::string_view line, int row, TextPuzzle& puzzle)
     {
-        const std::string_view line = lines_[lineIndex];
+        const std::size_t lineIndex = lines_.Index();
         if (line.size() > static_cast<std::size_t>(shape_.Columns))
             Fail(lineIndex,
                 std::to_string(line.size()) + " characters, expected at most "
@@ -171,13 +219,23 @@ private:
     }
 
     const PuzzleShape& shape_;
-    const std::vector<std::string_view> lines_;
+    LineStream lines_;
     const std::vector<std::int32_t> frames_;
     const int originRow_;
     const int originCol_;
 };
 
-} // namespace
+TextPuzzleReader::TextPuzzleReader(std::istream& text, const PuzzleShape& shape)
+    : reader_(std::make_unique<Reader>(text, shape))
+{
+}
+
+TextPuzzleReader::~TextPuzzleReader() = default;
+
+std::optional<TextPuzzle> TextPuzzleReader::Next()
+{
+    return reader_->Next();
+}
 
 std::span<const PuzzleShape> PuzzleShapes()
 {
@@ -215,7 +273,12 @@ std::vector<std::int32_t> ShapeFramePositions(const PuzzleShape& shape)
 
 std::vector<TextPuzzle> ParseTextPuzzles(std::string_view text, const PuzzleShape& shape)
 {
-    return PuzzleReader(shape, SplitLines(text)).ReadAll();
+    std::istringstream stream { std::string(text) };
+    TextPuzzleReader reader(stream, shape);
+    std::vector<TextPuzzle> puzzles;
+    while (std::optional<TextPuzzle> puzzle = reader.Next())
+        puzzles.push_back(std::move(*puzzle));
+    return puzzles;
 }
 
 std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path, const PuzzleShape& shape)

@@ -14,6 +14,9 @@
 
 #include <BoardModel.h>
 #include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -67,6 +70,22 @@ const PuzzleShape& ShapeForFileName(std::string_view fileName);
 
 // The frame positions of the shape's grids, centred on the field.
 std::vector<std::int32_t> ShapeFramePositions(const PuzzleShape& shape);
+
+// Reads the puzzles of a text one at a time, holding no more than one line of it ahead: texts of
+// any size. The text must outlive the reader.
+class TextPuzzleReader {
+public:
+    TextPuzzleReader(std::istream& text, const PuzzleShape& shape);
+    ~TextPuzzleReader();
+
+    // The next puzzle, or nullopt after the last. Throws TextPuzzleError on malformed text (the
+    // puzzles before it were fine) and when the text cannot be read.
+    std::optional<TextPuzzle> Next();
+
+private:
+    class Reader;
+    std::unique_ptr<Reader> reader_;
+};
 
 // Every puzzle of the text, in order. Throws TextPuzzleError on malformed text.
 std::vector<TextPuzzle> ParseTextPuzzles(std::string_view text, const PuzzleShape& shape);

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <Templates.h>
 #include <TextPuzzle.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,23 @@ private Q_SLOTS:
         } catch (const TextPuzzleError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).startsWith(message), error.what());
             QCOMPARE(QString::number(error.Line()), message.section(u' ', 1, 1).chopped(1));
+        }
+    }
+
+    // The reader hands out each puzzle before it has read the next one: a fault further on
+    // comes after the puzzles before it, and names its line in the whole text.
+    void readerGoesPuzzleByPuzzle()
+    {
+        std::istringstream text(Twin + "\n\n\n" + Twin);
+        TextPuzzleReader reader(text, *FindShape("twin-tlbr"));
+        QVERIFY(reader.Next().has_value());
+        QVERIFY(text.tellg() < std::streampos(2 * Twin.size()));
+        try {
+            reader.Next();
+            QFAIL("no error");
+        } catch (const TextPuzzleError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                u"line 17: column 1: ' ' in a grid, expected 1-9 or '.'");
         }
     }
 
