@@ -120,6 +120,7 @@ inline constexpr std::string_view AboutText = "カゾール (Kazoru)\nバージ�
 // Printed and exported pages: footers, and the errors of writing a page file
 inline constexpr std::string_view LevelFooter = "レベル %d";
 inline constexpr std::string_view SeveralSolutionsFooter = "解が複数あります。その一つを示します";
+inline constexpr std::string_view NoSolutionFooter = "解がありません。";
 inline constexpr std::string_view ExportUnknownFormat
     = "ファイル %s の形式には書き出せません（.pdf .svg .png）";
 inline constexpr std::string_view ExportCannotWrite = "ファイル %s に書き出せません";

@@ -14,25 +14,22 @@
 //   pieces_after <PiecesTop after the solve>
 //   <Pieces[1 .. PiecesTop - 1], one space apart, EndMark as E>
 //
-// With no frame the grid line reads "grid 0 0 0 0" and no row lines follow.
+// With no frame the grid line reads "grid 0 0 0 0" and no row lines follow. When the solutions
+// were counted, then:
+//
+//   solutions <the exact count below the limit, else the limit and "+">
+//   solution <the grid's box>                     only when there is a solution
+//   <the grid's rows with one solution's digits>
 
-#include <BoardModel.h>
-#include <Solver.h>
-#include <chrono>
+#include "PuzzleSolve.h"
+
 #include <string>
 
 namespace kazoru::cli {
 
-struct SolvedPuzzle {
-    const std::string& Name;
-    const BoardModel& Model; // after the solve
-    int PiecesBeforeSolve;
-    const SolveReport& Report;
-    std::chrono::microseconds SolveTime;
-};
-
 std::string FullReport(const SolvedPuzzle& puzzle);
-// "<name> level <level> error <0|1> empty <count> micros <solve time>"
+// "<name> level <level> error <0|1> empty <count> micros <solve time>" and, when the solutions
+// were counted, " solutions <count>".
 std::string SummaryLine(const SolvedPuzzle& puzzle);
 // "<name> setcell <calls> trials <count> eliminations <count> micros <solve time>"
 std::string StatsLine(const SolvedPuzzle& puzzle);

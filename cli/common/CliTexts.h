@@ -1,0 +1,68 @@
+#pragma once
+
+// Every text of kazoru's command-line tools, in one place (UTF-8). The messages they share with
+// the window (a damaged puzzle file, a page that cannot be written, the page footers) are those
+// of board/Texts.h. "%s" and "%d" mark where kazoru::texts::Format puts its arguments, in order.
+
+#include <string_view>
+
+namespace kazoru::cli::texts {
+
+// A usage error on standard error: the problem, the tool's synopsis and where to read more
+inline constexpr std::string_view UsageProblem = "%s: %s\n";
+inline constexpr std::string_view MoreHelp = "Try '%s --help' for more.\n";
+
+// Problems found by the option reader
+inline constexpr std::string_view UnknownOption = "unknown option %s";
+inline constexpr std::string_view MissingValue = "%s needs a value";
+inline constexpr std::string_view UnexpectedValue = "%s takes no value";
+inline constexpr std::string_view IntegerOutOfRange = "%s takes a whole number from %d to %d";
+
+// kazoru-solve
+inline constexpr std::string_view SolveTool = "kazoru-solve";
+inline constexpr std::string_view SolveSynopsis
+    = "usage: kazoru-solve [--summary | --json] [--count[=N]] [--stats] [-j N] [--shape NAME] "
+      "FILE...\n"
+      "       kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] "
+      "[--title TEXT]\n"
+      "                    [--dpi N] [--shape NAME] FILE\n";
+// After the synopsis; the arguments: the smallest, largest and default PNG resolution, and the
+// shapes' names.
+inline constexpr std::string_view SolveHelp
+    = "\n"
+      "Solves and rates puzzle files (Kazoru.KZX) and text puzzle files: one report per puzzle\n"
+      "on standard output. Or draws the puzzles of one file as pages. FILE - is standard input.\n"
+      "\n"
+      "Reports:\n"
+      "  --summary      one line per puzzle instead of the full report\n"
+      "  --json         one JSON object per puzzle per line\n"
+      "  --count[=N]    also count the solutions, up to N (2 or more; 2 when left out)\n"
+      "  --stats        the search's work and time for every puzzle, on standard error\n"
+      "  -j N           solve on N threads (default: one per core); the output keeps the\n"
+      "                 order of the input\n"
+      "  --shape NAME   every file is a text puzzle file of this shape; without it a file\n"
+      "                 that is no puzzle file holds classic puzzles, 81 characters a line\n"
+      "\n"
+      "Pages (nothing on standard output):\n"
+      "  --export OUT   the puzzles as pages: a PDF with one page each, or an SVG or PNG\n"
+      "                 file each (OUT-1.svg, OUT-2.svg, ... when there are several)\n"
+      "  --answer       the page shows the solver's answer, as \"解\" does\n"
+      "  --solution     the page shows a complete solution (one of them, if several)\n"
+      "  --title TEXT   the page's title (default: the file's name without its extension);\n"
+      "                 with several puzzles the puzzle's number follows it\n"
+      "  --dpi N        the resolution of a PNG, %d to %d (default %d)\n"
+      "\n"
+      "  --help         this help\n"
+      "  --version      the version\n"
+      "\n"
+      "Shapes: %s\n"
+      "Exit status: 0 done; 1 usage error, nothing done; 2 a file could not be read or\n"
+      "written, the other files done.\n";
+inline constexpr std::string_view NoFile = "no file given";
+inline constexpr std::string_view UnknownShape = "--shape takes one of: %s";
+inline constexpr std::string_view ExcludeEachOther = "%s and %s exclude each other";
+inline constexpr std::string_view OnlyWithExport = "%s goes only with --export";
+inline constexpr std::string_view NotWithExport = "%s does not go with --export";
+inline constexpr std::string_view ExportOneFile = "--export takes exactly one FILE";
+
+} // namespace kazoru::cli::texts

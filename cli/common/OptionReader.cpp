@@ -1,0 +1,118 @@
+#include "OptionReader.h"
+
+#include "CliTexts.h"
+
+#include <Texts.h>
+#include <algorithm>
+#include <charconv>
+
+namespace kazoru::cli {
+
+namespace {
+
+constexpr std::string_view EndOfOptions = "--";
+constexpr std::string_view StandardInput = "-";
+constexpr std::size_t ShortNameLength = 2; // "-j"
+
+[[noreturn]] void Refuse(std::string_view pattern, std::string_view argument)
+{
+    throw UsageError(kazoru::texts::Format(pattern, argument));
+}
+
+class ArgumentReader {
+public:
+    ArgumentReader(std::span<char* const> arguments, std::span<const Option> options)
+        : arguments_(arguments)
+        , options_(options)
+    {
+    }
+
+    std::vector<std::string> ReadAll()
+    {
+        std::vector<std::string> operands;
+        bool optionsEnded = false;
+        for (; next_ < arguments_.size(); ++next_) {
+            const std::string_view argument = arguments_[next_];
+            if (!optionsEnded && argument == EndOfOptions)
+                optionsEnded = true;
+            else if (optionsEnded || argument == StandardInput || !argument.starts_with('-'))
+                operands.emplace_back(argument);
+            else if (argument.starts_with(EndOfOptions))
+                ReadLongOption(argument);
+            else
+                ReadShortOption(argument);
+        }
+        return operands;
+    }
+
+private:
+    const Option& Find(std::string_view name, std::string_view argument) const
+    {
+        const auto found = std::find_if(options_.begin(), options_.end(),
+            [&](const Option& option) { return option.Name == name; });
+        if (found == options_.end())
+            Refuse(texts::UnknownOption, argument);
+        return *found;
+    }
+
+    // The argument after the current one, taken as its value.
+    std::string_view TakeNext(const Option& option)
+    {
+        if (next_ + 1 == arguments_.size())
+            Refuse(texts::MissingValue, option.Name);
+        return arguments_[++next_];
+    }
+
+    void ReadLongOption(std::string_view argument)
+    {
+        const std::size_t equals = argument.find('=');
+        const Option& option = Find(argument.substr(0, equals), argument);
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos)
+            value = argument.substr(equals + 1);
+        if (option.Form == ValueForm::None && value)
+            Refuse(texts::UnexpectedValue, option.Name);
+        if (option.Form == ValueForm::Required && !value)
+            value = TakeNext(option);
+        option.Apply(value);
+    }
+
+    void ReadShortOption(std::string_view argument)
+    {
+        const Option& option = Find(argument.substr(0, ShortNameLength), argument);
+        const std::string_view attached = argument.substr(ShortNameLength);
+        if (option.Form != ValueForm::Required) {
+            if (!attached.empty())
+                Refuse(texts::UnknownOption, argument);
+            option.Apply(std::nullopt);
+            return;
+        }
+        option.Apply(attached.empty() ? TakeNext(option) : attached);
+    }
+
+    std::span<char* const> arguments_;
+    std::span<const Option> options_;
+    std::size_t next_ = 0;
+};
+
+} // namespace
+
+std::vector<std::string> ReadArguments(
+    std::span<char* const> arguments, std::span<const Option> options)
+{
+    return ArgumentReader(arguments, options).ReadAll();
+}
+
+int IntegerValue(std::string_view option, std::string_view value, int minimum, int maximum)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error == std::errc() && end == value.data() + value.size() && number >= minimum
+        && number <= maximum)
+        return number;
+    std::string message = kazoru::texts::Format(texts::IntegerOutOfRange, option);
+    message = kazoru::texts::Format(message, std::to_string(minimum));
+    throw UsageError(kazoru::texts::Format(message, std::to_string(maximum)));
+}
+
+} // namespace kazoru::cli

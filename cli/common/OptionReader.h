@@ -1,0 +1,51 @@
+#pragma once
+
+// How kazoru's command-line tools read their arguments:
+//
+//   --name              a flag
+//   --name VALUE        an option with a value, also written --name=VALUE
+//   --name[=VALUE]      an option whose value may be left out: then only in the form --name=VALUE
+//   -x VALUE, -xVALUE   a one-letter option with a value
+//   -                   standard input: an operand like a file name
+//   --                  ends the options: every later argument is an operand
+//
+// Anything else that starts with '-' is a usage error.
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kazoru::cli {
+
+// Arguments that make no sense; what() says why, in one line for standard error.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class ValueForm {
+    None, // a flag
+    Required, // --name VALUE, --name=VALUE, -x VALUE or -xVALUE
+    Optional, // --name or --name=VALUE
+};
+
+struct Option {
+    std::string_view Name; // with its dashes: "--count", "-j"
+    ValueForm Form;
+    // Called at every occurrence with its value (nullopt for a flag or a value left out); throws
+    // UsageError for a value it does not take.
+    std::function<void(std::optional<std::string_view> value)> Apply;
+};
+
+// Applies the options in the order met and returns the operands in order. Throws UsageError.
+std::vector<std::string> ReadArguments(
+    std::span<char* const> arguments, std::span<const Option> options);
+
+// value as a whole number in minimum .. maximum; else UsageError naming the option.
+int IntegerValue(std::string_view option, std::string_view value, int minimum, int maximum);
+
+} // namespace kazoru::cli

@@ -1,0 +1,78 @@
+#include "SolveBatch.h"
+
+#include "JsonReport.h"
+#include "PuzzleInput.h"
+#include "PuzzleSolve.h"
+#include "TextReport.h"
+
+#include <ExitStatus.h>
+#include <OrderedBatch.h>
+#include <iostream>
+
+namespace kazoru::cli {
+
+namespace {
+
+JobOutput Report(const SolvedPuzzle& solved, const SolveOptions& options)
+{
+    JobOutput output;
+    if (options.Json)
+        output.Out = JsonReport(solved);
+    else if (options.Summary)
+        output.Out = SummaryLine(solved);
+    else
+        output.Out = FullReport(solved);
+    if (options.Stats)
+        output.Errors = StatsLine(solved);
+    return output;
+}
+
+// Prints the outputs as they come, in order; full reports one empty line apart.
+class Printer {
+public:
+    explicit Printer(const SolveOptions& options)
+        : separateReports_(!options.Json && !options.Summary)
+    {
+    }
+
+    void Print(const JobOutput& output)
+    {
+        if (!output.Out.empty()) {
+            if (separateReports_ && printedReport_)
+                std::cout << '\n';
+            std::cout << output.Out;
+            printedReport_ = true;
+        }
+        std::cerr << output.Errors;
+    }
+
+private:
+    bool separateReports_;
+    bool printedReport_ = false;
+};
+
+} // namespace
+
+int RunSolveBatch(const SolveOptions& options)
+{
+    Printer printer(options);
+    OrderedBatch batch(options.Threads, [&](const JobOutput& output) { printer.Print(output); });
+    int status = ExitSuccess;
+    for (const std::string& file : options.Files) {
+        try {
+            PuzzleInput input(file, options.Shape);
+            while (std::optional<NamedPuzzle> puzzle = input.Next()) {
+                batch.Add([&options, named = std::move(*puzzle)] {
+                    return Report(SolvePuzzle(named, options.CountLimit), options);
+                });
+            }
+        } catch (const InputError& error) {
+            batch.Add(JobOutput { {}, std::string(error.what()) + '\n' });
+            status = ExitRefused;
+        }
+    }
+    batch.Finish();
+    return status;
+}
+
+} // namespace kazoru::cli

@@ -1,0 +1,168 @@
+#include "SolveOptions.h"
+
+#include <CliTexts.h>
+#include <QFile>
+#include <Texts.h>
+#include <algorithm>
+#include <limits>
+#include <thread>
+
+namespace kazoru::cli {
+
+namespace {
+
+constexpr int DefaultCountLimit = 2;
+constexpr int SmallestCountLimit = 2; // "1+" would say nothing
+// Far above any machine's cores: refuses a typo before it starts thousands of threads.
+constexpr int MostThreads = 256;
+
+int DefaultThreads()
+{
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+}
+
+std::string ShapeNames()
+{
+    std::string names;
+    for (const storage::PuzzleShape& shape : storage::PuzzleShapes())
+        names.append(names.empty() ? "" : " ").append(shape.Name);
+    return names;
+}
+
+[[noreturn]] void Refuse(std::string_view pattern, std::string_view argument)
+{
+    throw UsageError(kazoru::texts::Format(pattern, argument));
+}
+
+[[noreturn]] void Refuse(std::string_view pattern, std::string_view first, std::string_view second)
+{
+    Refuse(kazoru::texts::Format(pattern, first), second);
+}
+
+// Reads the options into SolveOptions, remembering which report and page options were given
+// for the checks of what goes together.
+class SolveOptionReader {
+public:
+    SolveOptions Read(int argc, char** argv)
+    {
+        options_.Threads = DefaultThreads();
+        const Option table[] = {
+            { "--help", ValueForm::None, [this](auto) { options_.Help = true; } },
+            { "--version", ValueForm::None, [this](auto) { options_.Version = true; } },
+            { "--shape", ValueForm::Required, [this](auto value) { ReadShape(*value); } },
+            Report("--summary", ValueForm::None, [this](auto) { options_.Summary = true; }),
+            Report("--json", ValueForm::None, [this](auto) { options_.Json = true; }),
+            Report("--stats", ValueForm::None, [this](auto) { options_.Stats = true; }),
+            Report("--count", ValueForm::Optional, [this](auto value) { ReadCount(value); }),
+            Report("-j", ValueForm::Required, [this](auto value) { ReadThreads(*value); }),
+            { "--export", ValueForm::Required, [this](auto value) { ReadTarget(*value); } },
+            Page("--answer", ValueForm::None, [this](auto) { SetKind(PageKind::Answer); }),
+            Page("--solution", ValueForm::None, [this](auto) { SetKind(PageKind::Solution); }),
+            Page("--title", ValueForm::Required, [this](auto value) { export_.Title = *value; }),
+            Page("--dpi", ValueForm::Required, [this](auto value) { ReadDpi(*value); }),
+        };
+        options_.Files = ReadArguments(std::span(argv + 1, argv + argc), table);
+        if (!options_.Help && !options_.Version)
+            CheckCombination();
+        return std::move(options_);
+    }
+
+private:
+    using Apply = std::function<void(std::optional<std::string_view>)>;
+
+    Option Report(std::string_view name, ValueForm form, Apply apply)
+    {
+        return Remembered(reportOptions_, name, form, std::move(apply));
+    }
+    Option Page(std::string_view name, ValueForm form, Apply apply)
+    {
+        return Remembered(pageOptions_, name, form, std::move(apply));
+    }
+    static Option Remembered(
+        std::vector<std::string_view>& given, std::string_view name, ValueForm form, Apply apply)
+    {
+        return { name, form,
+            [&given, name, apply = std::move(apply)](std::optional<std::string_view> value) {
+                given.push_back(name);
+                apply(value);
+            } };
+    }
+
+    void ReadCount(std::optional<std::string_view> value)
+    {
+        options_.CountLimit = value
+            ? IntegerValue("--count", *value, SmallestCountLimit, std::numeric_limits<int>::max())
+            : DefaultCountLimit;
+    }
+    void ReadThreads(std::string_view value)
+    {
+        options_.Threads = IntegerValue("-j", value, 1, MostThreads);
+    }
+    void ReadShape(std::string_view value)
+    {
+        options_.Shape = storage::FindShape(value);
+        if (options_.Shape == nullptr)
+            Refuse(texts::UnknownShape, ShapeNames());
+    }
+    void ReadTarget(std::string_view value)
+    {
+        exporting_ = true;
+        export_.Target = value;
+    }
+    void ReadDpi(std::string_view value)
+    {
+        export_.Dpi = IntegerValue("--dpi", value, MinimumExportDpi, MaximumExportDpi);
+    }
+    void SetKind(PageKind kind)
+    {
+        if (export_.Kind != PageKind::Puzzle && export_.Kind != kind)
+            Refuse(texts::ExcludeEachOther, "--answer", "--solution");
+        export_.Kind = kind;
+    }
+
+    void CheckCombination()
+    {
+        if (options_.Json && options_.Summary)
+            Refuse(texts::ExcludeEachOther, "--json", "--summary");
+        if (exporting_)
+            CheckExport();
+        else if (!pageOptions_.empty())
+            Refuse(texts::OnlyWithExport, pageOptions_.front());
+        if (options_.Files.empty())
+            throw UsageError(std::string(texts::NoFile));
+    }
+
+    void CheckExport()
+    {
+        if (!reportOptions_.empty())
+            Refuse(texts::NotWithExport, reportOptions_.front());
+        if (options_.Files.size() != 1)
+            throw UsageError(std::string(texts::ExportOneFile));
+        if (!ExportFormatOf(QFile::decodeName(export_.Target.c_str())))
+            Refuse(kazoru::texts::ExportUnknownFormat, export_.Target);
+        options_.Export = export_;
+    }
+
+    SolveOptions options_;
+    ExportOptions export_;
+    bool exporting_ = false;
+    std::vector<std::string_view> reportOptions_; // the names of those given
+    std::vector<std::string_view> pageOptions_;
+};
+
+} // namespace
+
+SolveOptions ReadSolveOptions(int argc, char** argv)
+{
+    return SolveOptionReader().Read(argc, argv);
+}
+
+std::string SolveHelpText()
+{
+    std::string help = kazoru::texts::Format(texts::SolveHelp, std::to_string(MinimumExportDpi));
+    help = kazoru::texts::Format(help, std::to_string(MaximumExportDpi));
+    help = kazoru::texts::Format(help, std::to_string(DefaultExportDpi));
+    return std::string(texts::SolveSynopsis) + kazoru::texts::Format(help, ShapeNames());
+}
+
+} // namespace kazoru::cli
