@@ -4,13 +4,6 @@
 
 namespace kazoru::cli {
 
-namespace {
-
-// Enough to keep every thread busy while the oldest job of the window still runs.
-constexpr int JobsPerThread = 4;
-
-} // namespace
-
 OrderedBatch::OrderedBatch(int threads, Sink sink)
     : sink_(std::move(sink))
     , windowSize_(static_cast<std::size_t>(std::max(threads, 1)) * JobsPerThread)

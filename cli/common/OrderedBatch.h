@@ -30,6 +30,9 @@ public:
     using Job = std::function<JobOutput()>;
     using Sink = std::function<void(const JobOutput&)>;
 
+    // The window: enough to keep every thread busy while the oldest job still runs.
+    static constexpr int JobsPerThread = 4;
+
     // threads below 1 count as 1. sink receives every output in order.
     OrderedBatch(int threads, Sink sink);
     // Stops the threads; jobs not yet handed over are dropped (call Finish first).
