@@ -11,7 +11,6 @@ namespace kazoru::cli {
 namespace {
 
 constexpr std::string_view EndOfOptions = "--";
-constexpr std::string_view StandardInput = "-";
 constexpr std::size_t ShortNameLength = 2; // "-j"
 
 [[noreturn]] void Refuse(std::string_view pattern, std::string_view argument)
@@ -35,7 +34,7 @@ public:
             const std::string_view argument = arguments_[next_];
             if (!optionsEnded && argument == EndOfOptions)
                 optionsEnded = true;
-            else if (optionsEnded || argument == StandardInput || !argument.starts_with('-'))
+            else if (optionsEnded || argument == StandardInputOperand || !argument.starts_with('-'))
                 operands.emplace_back(argument);
             else if (argument.starts_with(EndOfOptions))
                 ReadLongOption(argument);

@@ -21,6 +21,9 @@
 
 namespace kazoru::cli {
 
+// The operand that stands for standard input.
+inline constexpr std::string_view StandardInputOperand = "-";
+
 // Arguments that make no sense; what() says why, in one line for standard error.
 class UsageError : public std::runtime_error {
 public:

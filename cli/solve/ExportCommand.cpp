@@ -3,6 +3,7 @@
 #include "PuzzleInput.h"
 #include "PuzzleSolve.h"
 
+#include <CliTexts.h>
 #include <ExitStatus.h>
 #include <PageContent.h>
 #include <QFile>
@@ -16,7 +17,6 @@ namespace kazoru::cli {
 
 namespace {
 
-constexpr std::string_view StandardInputPath = "-";
 constexpr int SeveralSolutions = 2; // the count that tells one solution from several
 constexpr std::string_view FooterSeparator = "  "; // as the status line sets the level apart
 
@@ -26,7 +26,7 @@ QString TitleOf(const SolveOptions& options)
     if (page.Title)
         return QString::fromLocal8Bit(page.Title->c_str());
     const std::string& file = options.Files.front();
-    return file == StandardInputPath
+    return file == StandardInputOperand
         ? QString()
         : QFileInfo(QFile::decodeName(file.c_str())).completeBaseName();
 }
@@ -97,12 +97,13 @@ std::vector<PageContent> Pages(const SolveOptions& options)
 
 } // namespace
 
-int RunExport(const SolveOptions& options, char* programName)
+int RunExport(const SolveOptions& options)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgumentCount = 1; // Qt reads none of our arguments
-    char* qtArguments[] = { programName, nullptr };
+    std::string programName(texts::SolveTool); // Qt reads none of our arguments
+    int qtArgumentCount = 1;
+    char* qtArguments[] = { programName.data(), nullptr };
     const QGuiApplication application(qtArgumentCount, qtArguments);
     try {
         const ExportOptions& target = *options.Export;

@@ -16,6 +16,6 @@ namespace kazoru::cli {
 // options.Export is set. Returns the exit status: ExitRefused, after the message on standard
 // error, for a file that cannot be read or is damaged (nothing written) and for a page file that
 // cannot be written (the files written before it stay).
-int RunExport(const SolveOptions& options, char* programName);
+int RunExport(const SolveOptions& options);
 
 } // namespace kazoru::cli

@@ -1,5 +1,6 @@
 #include "PuzzleInput.h"
 
+#include <OptionReader.h>
 #include <PuzzleFileError.h>
 #include <PuzzleFormat.h>
 #include <Texts.h>
@@ -11,8 +12,6 @@
 namespace kazoru::cli {
 
 namespace {
-
-constexpr std::string_view StandardInputPath = "-";
 
 std::string ReadAll(std::istream& stream)
 {
@@ -53,7 +52,7 @@ PuzzleInput::~PuzzleInput() = default;
 
 void PuzzleInput::Open()
 {
-    if (path_ == StandardInputPath) {
+    if (path_ == StandardInputOperand) {
         stream_ = std::make_unique<std::istringstream>(ReadAll(std::cin));
     } else {
         stream_ = std::make_unique<std::ifstream>(path_, std::ios::binary);

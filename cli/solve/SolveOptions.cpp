@@ -61,7 +61,8 @@ public:
             Page("--title", ValueForm::Required, [this](auto value) { export_.Title = *value; }),
             Page("--dpi", ValueForm::Required, [this](auto value) { ReadDpi(*value); }),
         };
-        options_.Files = ReadArguments(std::span(argv + 1, argv + argc), table);
+        const std::span<char* const> all(argv, static_cast<std::size_t>(std::max(argc, 0)));
+        options_.Files = ReadArguments(all.subspan(std::min<std::size_t>(all.size(), 1)), table);
         if (!options_.Help && !options_.Version)
             CheckCombination();
         return std::move(options_);

@@ -30,5 +30,5 @@ int main(int argc, char** argv)
         std::cout << VersionLine(texts::SolveTool);
         return ExitSuccess;
     }
-    return options.Export ? RunExport(options, argv[0]) : RunSolveBatch(options);
+    return options.Export ? RunExport(options) : RunSolveBatch(options);
 }
