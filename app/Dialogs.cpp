@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <memory>
 
 namespace kazoru {
@@ -25,6 +28,13 @@ std::unique_ptr<QFileDialog> CreateFileDialog(const QString& caption, const QStr
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilters(filters);
     return dialog;
+}
+
+// "kzx" of "Kazoru パズル (*.kzx *.KZX)".
+QString FirstSuffix(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
 }
 
 QString ChosenFile(QFileDialog& dialog)
@@ -61,11 +71,14 @@ FileChoice MessageBoxDialogs::ChooseOpenFile(const QString& caption, const QStri
     return { path, static_cast<int>(filters.indexOf(dialog->selectedNameFilter())) };
 }
 
-QString MessageBoxDialogs::ChooseSaveFile(const QString& filter, const QString& defaultSuffix)
+QString MessageBoxDialogs::ChooseSaveFile(const QString& caption, const QStringList& filters)
 {
-    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(QString(), { filter });
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(caption, filters);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(defaultSuffix);
+    QFileDialog* shown = dialog.get();
+    QObject::connect(shown, &QFileDialog::filterSelected, shown,
+        [shown](const QString& filter) { shown->setDefaultSuffix(FirstSuffix(filter)); });
+    dialog->setDefaultSuffix(FirstSuffix(filters.value(0)));
     return ChosenFile(*dialog);
 }
 
@@ -75,6 +88,18 @@ int MessageBoxDialogs::ChooseNumber(const QString& caption, const QString& label
     const int number = QInputDialog::getInt(
         QApplication::activeWindow(), caption, label, 1, 1, count, 1, &chosen);
     return chosen ? number : 0;
+}
+
+// The preview draws the pages at once; its print button opens the print dialog, and the pages
+// are drawn again on the printer chosen there, after which the preview closes as accepted.
+bool MessageBoxDialogs::Print(const std::function<bool(QPrinter&)>& print)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+    bool printed = true;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+        [&print, &printed](QPrinter* target) { printed = print(*target); });
+    return preview.exec() != QDialog::Accepted || printed;
 }
 
 QString ApplicationTitle(const QString& programFileName)

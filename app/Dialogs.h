@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
+
+class QPrinter;
 
 namespace kazoru {
 
@@ -30,11 +33,17 @@ public:
     // A file to read, of one of the name filters ("Name (*.a *.b)"). An empty caption gives the
     // dialog Qt's own title.
     virtual FileChoice ChooseOpenFile(const QString& caption, const QStringList& filters) = 0;
-    // A file to write under Qt's own title; a name without a suffix gets defaultSuffix. Empty
+    // A file to write, of one of the name filters; a name without a suffix gets the first
+    // suffix of the selected filter. An empty caption gives the dialog Qt's own title. Empty
     // when cancelled.
-    virtual QString ChooseSaveFile(const QString& filter, const QString& defaultSuffix) = 0;
+    virtual QString ChooseSaveFile(const QString& caption, const QStringList& filters) = 0;
     // A number 1..count, or 0 when cancelled.
     virtual int ChooseNumber(const QString& caption, const QString& label, int count) = 0;
+
+    // A print preview, from whose print dialog the user prints or not. print draws the pages
+    // on the printer it is given, the preview's or the chosen one, and says whether it could.
+    // False when the printing failed.
+    virtual bool Print(const std::function<bool(QPrinter&)>& print) = 0;
 };
 
 // The boxes and Qt's own file dialogs on the screen, over the active window.
@@ -44,8 +53,9 @@ public:
     void Inform(const QString& caption, const QString& text) override;
     void ShowError(const QString& caption, const QString& text) override;
     FileChoice ChooseOpenFile(const QString& caption, const QStringList& filters) override;
-    QString ChooseSaveFile(const QString& filter, const QString& defaultSuffix) override;
+    QString ChooseSaveFile(const QString& caption, const QStringList& filters) override;
     int ChooseNumber(const QString& caption, const QString& label, int count) override;
+    bool Print(const std::function<bool(QPrinter&)>& print) override;
 };
 
 // The program file's name up to its first dot, every letter after the first in lower case:

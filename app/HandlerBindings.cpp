@@ -83,9 +83,13 @@ void TForm1::ConnectMenuBar()
     Bind(MainMenu->Save, &QAction::triggered, &TForm1::OverwriteClick);
     Bind(MainMenu->SaveAs, &QAction::triggered, &TForm1::SaveAsClick);
     Bind(MainMenu->Import, &QAction::triggered, &TForm1::ImportClick);
+    Bind(MainMenu->Print, &QAction::triggered, &TForm1::PrintClick);
+    Bind(MainMenu->Export, &QAction::triggered, &TForm1::ExportClick);
     Bind(MainMenu->Exit, &QAction::triggered, &TForm1::ExitClick);
     Bind(MainMenu->Undo, &QAction::triggered, &TForm1::UndoClick);
     Bind(MainMenu->Redo, &QAction::triggered, &TForm1::RedoClick);
+    Bind(MainMenu->Check, &QAction::triggered, &TForm1::CheckClick);
+    Bind(MainMenu->CompleteAnswer, &QAction::triggered, &TForm1::CompleteAnswerClick);
     Bind(MainMenu->HowTo, &QAction::triggered, &TForm1::HowToClick);
     Bind(MainMenu->About, &QAction::triggered, &TForm1::AboutClick);
 }

@@ -46,7 +46,7 @@ void TForm1::AddKeyAction(const QList<QKeySequence>& keys, std::function<void()>
 // view and the cursor shows on it as a pointer move there would show it.
 void TForm1::ArrowKey(Direction direction)
 {
-    if (model_.Mode != NormalMode)
+    if (model_.Mode != NormalMode || work_.Running())
         return;
     const int target = model_.Cursor == NoCursor
         ? FirstCoveredCell(model_)
@@ -67,7 +67,7 @@ void TForm1::ScrollCellIntoView(int cell)
 
 void TForm1::DigitKey(int digit)
 {
-    if (model_.Mode == NormalMode)
+    if (model_.Mode == NormalMode && !work_.Running())
         EnterDigit(digit);
 }
 

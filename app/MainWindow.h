@@ -40,6 +40,9 @@ namespace kazoru {
 namespace storage {
 struct PuzzleLists;
 }
+struct CompleteAnswer;
+struct PageContent;
+struct SearchResult;
 
 class TForm1 final : public QWidget {
     Q_OBJECT
@@ -118,8 +121,12 @@ private:
     void SaveAsClick();
     void ImportClick();
     void ExitClick();
+    void PrintClick();
+    void ExportClick();
     void UndoClick();
     void RedoClick();
+    void CheckClick();
+    void CompleteAnswerClick();
     void HowToClick();
     void AboutClick();
 
@@ -164,9 +171,24 @@ private:
     void EnterAnswerView();
     void LeaveAnswerView();
     void SetEditingControlsVisible(bool visible);
+    void BeginWork(std::string_view waitText);
+    void EndWork();
     void ShowWorkWait(bool waiting);
+    // Runs work on the background runner; when it ends uncancelled, the window leaves the wait
+    // and finished gets the result, on the GUI thread inside the exception box.
+    template <typename Result>
+    void RunInBackground(
+        std::function<Result(BackgroundWork::Job&)> work, std::function<void(Result&)> finished);
     void StartSolve();
     void ReturnFromCancelledWork();
+
+    // The complete search's answers
+    void ShowSolutionCount(const SearchResult& result);
+    void ShowCompleteAnswer(const CompleteAnswer& answer);
+
+    // Printed and exported pages: the page of what the board shows, with its level, which a
+    // rating solve on the background runner finds, handed to use.
+    void PreparePage(std::function<void(const PageContent&)> use);
 
     // Undo and redo: AsStep runs a command that may change the entered position and, when it
     // did, records it as one step named text.
@@ -196,6 +218,23 @@ private:
     BackgroundWork work_;
     // The file last opened or saved through the file menu; empty when none is open.
     QString openFile_;
+    // The answer view shows one of several solutions that the complete search found.
+    bool severalSolutionsShown_ = false;
 };
+
+template <typename Result>
+void TForm1::RunInBackground(
+    std::function<Result(BackgroundWork::Job&)> work, std::function<void(Result&)> finished)
+{
+    work_.Start<Result>(
+        std::move(work),
+        [this, finished = std::move(finished)](BackgroundWork::Outcome<Result>& outcome) {
+            RunHandler([this, &finished, &outcome] {
+                EndWork();
+                finished(outcome.Get());
+            });
+        },
+        [this] { RunHandler([this] { ReturnFromCancelledWork(); }); });
+}
 
 } // namespace kazoru

@@ -12,6 +12,7 @@ MenuBar::MenuBar(QWidget* parent)
 {
     CreateFileMenu();
     CreateEditMenu();
+    CreatePuzzleMenu();
     CreateHelpMenu();
 }
 
@@ -39,6 +40,9 @@ void MenuBar::CreateFileMenu()
         fileMenu_, texts::SaveAsItem, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) });
     fileMenu_->addSeparator();
     Import = AddCommand(fileMenu_, texts::ImportItem);
+    fileMenu_->addSeparator();
+    Print = AddCommand(fileMenu_, texts::PrintItem, { QKeySequence(Qt::CTRL | Qt::Key_P) });
+    Export = AddCommand(fileMenu_, texts::ExportItem);
     exitSection_ = fileMenu_->addSeparator();
     Exit = AddCommand(fileMenu_, texts::ExitItem, { QKeySequence(Qt::CTRL | Qt::Key_Q) });
 }
@@ -51,11 +55,18 @@ void MenuBar::CreateEditMenu()
         { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
 }
 
+void MenuBar::CreatePuzzleMenu()
+{
+    puzzleMenu_ = AddMenu(texts::PuzzleMenu);
+    Check = AddCommand(puzzleMenu_, texts::CheckItem);
+    CompleteAnswer = AddCommand(puzzleMenu_, texts::CompleteAnswerItem);
+}
+
 void MenuBar::CreateHelpMenu()
 {
-    helpMenu_ = AddMenu(texts::HelpMenu);
-    HowTo = AddCommand(helpMenu_, texts::HowToItem, { QKeySequence(Qt::Key_F1) });
-    About = AddCommand(helpMenu_, texts::AboutItem);
+    QMenu* helpMenu = AddMenu(texts::HelpMenu);
+    HowTo = AddCommand(helpMenu, texts::HowToItem, { QKeySequence(Qt::Key_F1) });
+    About = AddCommand(helpMenu, texts::AboutItem);
 }
 
 void MenuBar::AddFileSection(std::initializer_list<QAction*> commands)
@@ -65,14 +76,10 @@ void MenuBar::AddFileSection(std::initializer_list<QAction*> commands)
         fileMenu_->insertAction(exitSection_, command);
 }
 
-QMenu* MenuBar::PuzzleMenu()
+void MenuBar::AddPuzzleCommands(std::initializer_list<QAction*> commands)
 {
-    if (puzzleMenu_ == nullptr) {
-        puzzleMenu_ = new QMenu(ToQString(texts::PuzzleMenu), this);
-        puzzleMenu_->setFont(font());
-        insertMenu(helpMenu_->menuAction(), puzzleMenu_);
-    }
-    return puzzleMenu_;
+    for (QAction* command : commands)
+        puzzleMenu_->addAction(command);
 }
 
 } // namespace kazoru

@@ -36,8 +36,9 @@ void TForm1::AboutClick()
         QString::fromStdString(texts::Format(texts::AboutText, KAZORU_VERSION)));
 }
 
-// While work runs only 終了 acts. The file and edit commands work on the entered position, so
-// they rest in the answer view too; there is nothing to save without a frame.
+// While work runs only 終了 acts. The file, edit and puzzle commands work on the entered
+// position, so they rest in the answer view too; printing and export draw what the board shows,
+// the answer view included. Without a frame there is nothing to save or draw.
 void TForm1::UpdateCommands()
 {
     const bool idle = !work_.Running();
@@ -47,6 +48,10 @@ void TForm1::UpdateCommands()
     MainMenu->Import->setEnabled(editing);
     MainMenu->SaveAs->setEnabled(editing && framesLaid);
     MainMenu->Save->setEnabled(editing && framesLaid && !openFile_.isEmpty());
+    MainMenu->Print->setEnabled(idle && framesLaid);
+    MainMenu->Export->setEnabled(idle && framesLaid);
+    MainMenu->Check->setEnabled(editing);
+    MainMenu->CompleteAnswer->setEnabled(editing);
     MainMenu->Undo->setEnabled(editing && undoStack_->canUndo());
     MainMenu->Redo->setEnabled(editing && undoStack_->canRedo());
     MainMenu->Undo->setText(

@@ -2,10 +2,10 @@
 
 #include "MainWindow.h"
 #include "QtText.h"
+#include "WorkOnCopies.h"
 
 #include <QFrame>
 #include <QPushButton>
-#include <Solver.h>
 #include <Texts.h>
 
 namespace kazoru {
@@ -31,29 +31,16 @@ void TForm1::BAutoClick()
         EnterAnswerView();
 }
 
-namespace {
-
-// The solve's copy of the position draws nowhere; the board draws what it takes over.
-NullPictureSink DetachedPicture;
-
-struct SolvedCopy {
-    BoardModel Model;
-    SolveReport Report;
-};
-
-// On the work's thread. The rating search cannot be stopped halfway: a cancelled solve runs to
-// its end on its copy, and its result is dropped.
-SolvedCopy SolveCopy(const BoardModel& position)
+void TForm1::EnterAnswerView()
 {
-    SolvedCopy solved { position, {} };
-    solved.Model.SetPicture(DetachedPicture);
-    solved.Report = Solve(solved.Model);
-    return solved;
+    BeginWork(texts::SolvingWait);
+    model_.Mode |= AnswerViewMode;
+    StartSolve();
 }
 
-} // namespace
-
-void TForm1::EnterAnswerView()
+// Frame editing ends and the cursor goes; the editing controls hide until the work has ended,
+// so that nothing changes the position that the work's copy came from.
+void TForm1::BeginWork(std::string_view waitText)
 {
     if (InFrameEditing()) {
         display_->HideFrameCursor(model_.Cursor);
@@ -61,11 +48,16 @@ void TForm1::EnterAnswerView()
     } else {
         display_->HideCellCursor(model_.Cursor);
     }
-    model_.Mode |= AnswerViewMode;
     SetEditingControlsVisible(false);
-    StatusBar1->SetText(ToQString(texts::SolvingWait));
+    StatusBar1->SetText(ToQString(waitText));
     ShowWorkWait(true);
-    StartSolve();
+}
+
+// The editing controls come back unless the work left the window in the answer view.
+void TForm1::EndWork()
+{
+    ShowWorkWait(false);
+    SetEditingControlsVisible(!InAnswerView());
 }
 
 // While work runs, the solve button is hidden and the window shows the hourglass. Both come
@@ -86,18 +78,13 @@ void TForm1::ShowWorkWait(bool waiting)
 // solve had run on it.
 void TForm1::StartSolve()
 {
-    work_.Start<SolvedCopy>(
+    RunInBackground<SolvedCopy>(
         [position = model_](BackgroundWork::Job&) { return SolveCopy(position); },
-        [this](BackgroundWork::Outcome<SolvedCopy>& outcome) {
-            RunHandler([this, &outcome] {
-                ShowWorkWait(false);
-                const SolvedCopy& solved = outcome.Get();
-                model_.TakeOver(solved.Model);
-                StatusBar1->SetText(QString::fromStdString(solved.Report.StatusText));
-                display_->PaintBoard();
-            });
-        },
-        [this] { RunHandler([this] { ReturnFromCancelledWork(); }); });
+        [this](SolvedCopy& solved) {
+            model_.TakeOver(solved.Model);
+            StatusBar1->SetText(QString::fromStdString(solved.Report.StatusText));
+            display_->PaintBoard();
+        });
 }
 
 // Back to the entered position, which work on a copy never touched.
@@ -111,6 +98,7 @@ void TForm1::ReturnFromCancelledWork()
 // The rebuild replays the pieces below the solver's mark: the entered position comes back.
 void TForm1::LeaveAnswerView()
 {
+    severalSolutionsShown_ = false;
     model_.RebuildBoard();
     StatusBar1->SetText(QString());
     SetEditingControlsVisible(true);

@@ -30,7 +30,7 @@ QString EntryStepText(int digit)
 void TForm1::PB1Move(int x, int y)
 {
     PopupMenu1->AutoPopup = false;
-    if (InAnswerView())
+    if (InAnswerView() || work_.Running())
         return;
     int target = NoCursor;
     if (const std::optional<FieldCell> cell = PixelToCell(x, y)) {
@@ -92,7 +92,7 @@ void TForm1::MoveCursor(int target)
 // pointer and ends frame editing. The cell cursor then stands on the cell under the pointer.
 void TForm1::PB1Up(Qt::MouseButton button, int x, int y)
 {
-    if (InAnswerView() || button != Qt::LeftButton)
+    if (InAnswerView() || work_.Running() || button != Qt::LeftButton)
         return;
     int target = NoCursor;
     if (const std::optional<FieldCell> cell = PixelToCell(x, y)) {

@@ -10,13 +10,6 @@
 
 namespace kazoru {
 
-namespace {
-
-// Added to a name chosen without a suffix.
-const QString PuzzleFileSuffix = QStringLiteral("kzx");
-
-} // namespace
-
 QString TForm1::PuzzleFile() const
 {
     return storage::PuzzleFilePath(programDirectory_);
@@ -69,8 +62,7 @@ void TForm1::OverwriteClick()
 
 void TForm1::SaveAsClick()
 {
-    const QString path
-        = dialogs_.ChooseSaveFile(ToQString(texts::PuzzleFileFilter), PuzzleFileSuffix);
+    const QString path = dialogs_.ChooseSaveFile(QString(), { ToQString(texts::PuzzleFileFilter) });
     if (path.isEmpty())
         return;
     storage::SavePuzzleFile(path, model_);

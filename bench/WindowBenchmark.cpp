@@ -22,15 +22,16 @@ namespace {
 constexpr const char* ExtremeSamurai = "samurai/yendoku_samurai_extreme.txt";
 constexpr int HardestNumber = 15;
 
-// Answers every question with OK, shows nothing and chooses no file.
+// Answers every question with OK, shows nothing, chooses no file and prints nothing.
 class QuietDialogs final : public Dialogs {
 public:
     bool Confirm(const QString&, const QString&) override { return true; }
     void Inform(const QString&, const QString&) override { }
     void ShowError(const QString&, const QString&) override { }
     FileChoice ChooseOpenFile(const QString&, const QStringList&) override { return {}; }
-    QString ChooseSaveFile(const QString&, const QString&) override { return {}; }
+    QString ChooseSaveFile(const QString&, const QStringList&) override { return {}; }
     int ChooseNumber(const QString&, const QString&, int) override { return 0; }
+    bool Print(const std::function<bool(QPrinter&)>&) override { return true; }
 };
 
 // The solve runs in the background; the window takes its result through the event loop.

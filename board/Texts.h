@@ -35,6 +35,15 @@ inline constexpr std::string_view FrameEditingRequest = "枠を設定してく�
 inline constexpr std::string_view SolvingWait = "自動解答中しばらくお待ちください。";
 inline constexpr std::string_view SolveContradiction = "エラーがあります。ボタンを押すと戻る";
 inline constexpr std::string_view SolveLevel = "ボタンを押すと戻る  Level(%d)";
+inline constexpr std::string_view SearchingWait = "解を探索中しばらくお待ちください。";
+inline constexpr std::string_view PageWait = "ページの準備中しばらくお待ちください。";
+inline constexpr std::string_view CompleteAnswerShown = "完全解答  ボタンを押すと戻る";
+inline constexpr std::string_view SeveralSolutionsShown = "解が複数あります。ボタンを押すと戻る";
+
+// The complete search's verdict, in a plain box
+inline constexpr std::string_view NoSolution = "解がありません。";
+inline constexpr std::string_view OneSolution = "解は一つです。";
+inline constexpr std::string_view SeveralSolutions = "解が複数あります。";
 
 // Template question
 inline constexpr std::string_view ClearQuestion = "データをクリアしますか？";
@@ -62,9 +71,13 @@ inline constexpr std::string_view OpenItem = "開く…";
 inline constexpr std::string_view SaveItem = "上書き保存";
 inline constexpr std::string_view SaveAsItem = "名前を付けて保存…";
 inline constexpr std::string_view ImportItem = "読み込み…";
+inline constexpr std::string_view PrintItem = "印刷…";
+inline constexpr std::string_view ExportItem = "書き出し…";
 inline constexpr std::string_view ExitItem = "終了";
 inline constexpr std::string_view UndoItem = "元に戻す";
 inline constexpr std::string_view RedoItem = "やり直し";
+inline constexpr std::string_view CheckItem = "解の検査";
+inline constexpr std::string_view CompleteAnswerItem = "完全解答";
 inline constexpr std::string_view UndoItemWithStep = "元に戻す: %s";
 inline constexpr std::string_view RedoItemWithStep = "やり直し: %s";
 inline constexpr std::string_view HowToItem = "操作方法";
@@ -106,6 +119,10 @@ inline constexpr std::string_view HowToText = "マウス\n"
                                               "  右クリック: 数字のメニュー\n"
                                               "  枠: 次のクリックで枠を置く・外す\n"
                                               "  解: 自動解答。もう一度押すと戻る\n"
+                                              "メニュー\n"
+                                              "  解の検査: 解がいくつあるか調べる\n"
+                                              "  完全解答: 解を示す。解を押すと戻る\n"
+                                              "  印刷・書き出し: 解答中は解答のページ\n"
                                               "キーボード\n"
                                               "  矢印: 升目を移る\n"
                                               "  1～9: 数字を入れる　0・Delete・BackSpace: 消す\n"
@@ -114,7 +131,7 @@ inline constexpr std::string_view HowToText = "マウス\n"
                                               "  Ctrl+Z: 元に戻す　Ctrl+Y: やり直し\n"
                                               "  Ctrl+O: 開く　Ctrl+S: 上書き保存\n"
                                               "  Ctrl+Shift+S: 名前を付けて保存\n"
-                                              "  Ctrl+Q: 終了　F1: 操作方法";
+                                              "  Ctrl+P: 印刷　Ctrl+Q: 終了　F1: 操作方法";
 inline constexpr std::string_view AboutText = "カゾール (Kazoru)\nバージョン %s";
 
 // Printed and exported pages: footers, and the errors of writing a page file
@@ -126,6 +143,11 @@ inline constexpr std::string_view ExportUnknownFormat
 inline constexpr std::string_view ExportCannotWrite = "ファイル %s に書き出せません";
 inline constexpr std::string_view ExportBadResolution
     = "解像度 %d dpi では書き出せません（%d～%d dpi）";
+inline constexpr std::string_view PrintFailed = "印刷できません";
+// The page file chosen in the window's save dialog; a name without a suffix takes the filter's
+inline constexpr std::string_view ExportCaption = "書き出し";
+inline constexpr std::string_view ExportFilters[]
+    = { "PDF (*.pdf)", "SVG (*.svg)", "PNG 画像 (*.png)" };
 
 // The pattern with its first "%s" or "%d" replaced by argument.
 inline std::string Format(std::string_view pattern, std::string_view argument)

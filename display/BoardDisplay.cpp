@@ -72,6 +72,17 @@ void BoardDisplay::ShowCellCursor(int pos)
     screen_.CopyGlyph(HighlightStrip, cell.Value, ColumnOf(pos), RowOf(pos));
 }
 
+void BoardDisplay::HighlightCells(std::span<const std::int16_t> cells)
+{
+    for (const int index : cells) {
+        if (index < 0 || index >= CellCount)
+            continue;
+        const int value = model_.Board[index].Value;
+        if (value != OutsideValue)
+            screen_.CopyGlyph(HighlightStrip, value, ColumnOf(index), RowOf(index));
+    }
+}
+
 void BoardDisplay::HideCellCursor(int pos)
 {
     status_.SetText(QString());

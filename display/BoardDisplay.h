@@ -14,6 +14,8 @@
 #include "StatusLine.h"
 
 #include <BoardModel.h>
+#include <cstdint>
+#include <span>
 
 namespace kazoru {
 
@@ -40,6 +42,9 @@ public:
     void ShowCellCursor(int pos);
     // pos is -1 or the CellIndex on show; empties the status line in any case.
     void HideCellCursor(int pos);
+    // Draws each covered cell of cells (CellIndex values) as the cell cursor draws its cell,
+    // without moving the cursor or touching the status line; others are skipped.
+    void HighlightCells(std::span<const std::int16_t> cells);
 
 private:
     BoardModel& model_;

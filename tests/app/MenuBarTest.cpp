@@ -40,33 +40,34 @@ private Q_SLOTS:
     void menusAndTheirItems()
     {
         QCOMPARE(Titles(Menu().actions()),
-            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"ヘルプ(&H)"_s }));
+            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"パズル(&P)"_s, u"ヘルプ(&H)"_s }));
         QCOMPARE(ItemsOf(0),
             (QStringList { u"開く…"_s, u"上書き保存"_s, u"名前を付けて保存…"_s, u"-"_s,
-                u"読み込み…"_s, u"-"_s, u"終了"_s }));
+                u"読み込み…"_s, u"-"_s, u"印刷…"_s, u"書き出し…"_s, u"-"_s, u"終了"_s }));
         QCOMPARE(ItemsOf(1), (QStringList { u"元に戻す"_s, u"やり直し"_s }));
-        QCOMPARE(ItemsOf(2), (QStringList { u"操作方法"_s, u"バージョン情報"_s }));
+        QCOMPARE(ItemsOf(2), (QStringList { u"解の検査"_s, u"完全解答"_s }));
+        QCOMPARE(ItemsOf(3), (QStringList { u"操作方法"_s, u"バージョン情報"_s }));
         const std::vector<std::pair<QAction*, QString>> shortcuts { { Menu().Open, u"Ctrl+O"_s },
             { Menu().Save, u"Ctrl+S"_s }, { Menu().SaveAs, u"Ctrl+Shift+S"_s },
-            { Menu().Exit, u"Ctrl+Q"_s }, { Menu().Undo, u"Ctrl+Z"_s },
-            { Menu().Redo, u"Ctrl+Y; Ctrl+Shift+Z"_s }, { Menu().HowTo, u"F1"_s } };
+            { Menu().Print, u"Ctrl+P"_s }, { Menu().Exit, u"Ctrl+Q"_s },
+            { Menu().Undo, u"Ctrl+Z"_s }, { Menu().Redo, u"Ctrl+Y; Ctrl+Shift+Z"_s },
+            { Menu().HowTo, u"F1"_s } };
         for (const auto& [item, keys] : shortcuts)
             QCOMPARE(QKeySequence::listToString(item->shortcuts()), keys);
     }
 
-    // Where the commands of other features go: a puzzle menu that exists once asked for, and
-    // sections of the file menu before 終了.
+    // Where the commands of other features go: the end of the puzzle menu, and sections of the
+    // file menu before 終了.
     void placesForFurtherCommands()
     {
-        QMenu* puzzle = Menu().PuzzleMenu();
-        QCOMPARE(Menu().PuzzleMenu(), puzzle);
-        QCOMPARE(Titles(Menu().actions()),
-            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"パズル(&P)"_s, u"ヘルプ(&H)"_s }));
         QAction first(u"a"_s);
         QAction second(u"b"_s);
+        QAction third(u"c"_s);
         Menu().AddFileSection({ &first, &second });
-        QCOMPARE(ItemsOf(0).mid(4),
-            (QStringList { u"読み込み…"_s, u"-"_s, u"a"_s, u"b"_s, u"-"_s, u"終了"_s }));
+        Menu().AddPuzzleCommands({ &third });
+        QCOMPARE(ItemsOf(0).mid(7),
+            (QStringList { u"書き出し…"_s, u"-"_s, u"a"_s, u"b"_s, u"-"_s, u"終了"_s }));
+        QCOMPARE(ItemsOf(2), (QStringList { u"解の検査"_s, u"完全解答"_s, u"c"_s }));
     }
 
     void helpShowsTheKeysAndTheVersion()

@@ -93,7 +93,7 @@ private Q_SLOTS:
         const QString path = window_.ProgramDirectory->filePath(u"mine.kzx"_s);
         SaveAs(path);
         QCOMPARE(
-            window_.Dialogs.Shown, (std::vector<Box> { { Kind::FileToSave, u"kzx"_s, Filter } }));
+            window_.Dialogs.Shown, (std::vector<Box> { { Kind::FileToSave, QString(), Filter } }));
         QCOMPARE(Title(), u"カゾール - mine.kzx"_s);
         testing::WindowFixture::Click(Form().BSave);
         QCOMPARE(ReadBytes(path), ReadBytes(window_.PuzzleFilePath()));

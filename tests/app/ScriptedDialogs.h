@@ -4,13 +4,14 @@
 // the answer set beforehand.
 
 #include <Dialogs.h>
+#include <QPrinter>
 #include <vector>
 
 namespace kazoru::testing {
 
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Question, Message, Error, FileToOpen, FileToSave, Number };
+    enum class Kind { Question, Message, Error, FileToOpen, FileToSave, Number, Print };
 
     struct Box {
         Kind BoxKind;
@@ -23,6 +24,7 @@ public:
     FileChoice OpenAnswer;
     QString SaveAnswer;
     int NumberAnswer = 1;
+    QString PrintAnswer;
     std::vector<Box> Shown;
 
     bool Confirm(const QString& caption, const QString& text) override
@@ -48,9 +50,9 @@ public:
         return OpenAnswer;
     }
 
-    QString ChooseSaveFile(const QString& filter, const QString& defaultSuffix) override
+    QString ChooseSaveFile(const QString& caption, const QStringList& filters) override
     {
-        Shown.push_back({ Kind::FileToSave, defaultSuffix, filter });
+        Shown.push_back({ Kind::FileToSave, caption, filters.join(u";;") });
         return SaveAnswer;
     }
 
@@ -58,6 +60,18 @@ public:
     {
         Shown.push_back({ Kind::Number, caption, label });
         return NumberAnswer;
+    }
+
+    // Prints to PrintAnswer as a PDF file; an empty PrintAnswer stands for a cancelled preview.
+    bool Print(const std::function<bool(QPrinter&)>& print) override
+    {
+        Shown.push_back({ Kind::Print, {}, {} });
+        if (PrintAnswer.isEmpty())
+            return true;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PrintAnswer);
+        return print(printer);
     }
 };
 
