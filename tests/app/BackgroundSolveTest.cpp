@@ -1,3 +1,4 @@
+#include "ClassicPuzzles.h"
 #include "ModelComparison.h"
 #include "TextStatusLine.h"
 #include "WindowFixture.h"
@@ -8,16 +9,6 @@
 using namespace kazoru;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A classic grid that singles solve, and one whose top row leaves cell (8, 0) no candidate.
-const QByteArray EasyClassic
-    = "4829.356..1.5...2.9..672...3..154.............41.869.5...46..1829.73...4.....5..3\n";
-const QByteArray ClassicContradiction
-    = "12345678." + QByteArray(26, '.') + "9" + QByteArray(45, '.') + "\n";
-
-} // namespace
-
 class BackgroundSolveTest : public QObject {
     Q_OBJECT
 
@@ -26,7 +17,10 @@ class BackgroundSolveTest : public QObject {
     TForm1& Form() { return *window_.Form; }
     const BoardModel& Model() const { return window_.Model(); }
 
-    void ImportEasyClassic() { window_.Import(window_.WriteFile(u"classic.txt"_s, EasyClassic)); }
+    void ImportEasyClassic()
+    {
+        window_.Import(window_.WriteFile(u"classic.txt"_s, testing::EasyClassic));
+    }
 
     // The entered position is back, in the normal mode, with the controls and the way out.
     void VerifyCancelled(const BoardModel& entered, const QImage& screen)
@@ -50,8 +44,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path"); // empty: write text instead
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("number");
-        QTest::newRow("singles") << QString() << EasyClassic << 1;
-        QTest::newRow("contradiction") << QString() << ClassicContradiction << 1;
+        QTest::newRow("singles") << QString() << testing::EasyClassic << 1;
+        QTest::newRow("contradiction") << QString() << testing::ClassicContradiction << 1;
         QTest::newRow("slowest samurai")
             << testing::CorpusFile("samurai/yendoku_samurai_extreme.txt") << QByteArray() << 15;
     }

@@ -1,3 +1,4 @@
+#include "ClassicPuzzles.h"
 #include "WindowFixture.h"
 
 #include <QFileInfo>
@@ -13,26 +14,14 @@ namespace {
 using Box = testing::ScriptedDialogs::Box;
 using Kind = testing::ScriptedDialogs::Kind;
 
-const QByteArray EasyClassic
-    = "4829.356..1.5...2.9..672...3..154.............41.869.5...46..1829.73...4.....5..3\n";
-// The solved grid without a rectangle of four cells whose two digits can swap.
-const QByteArray TwoSolutions
-    = "4829.356.6175483299356.248.329154876856397142741286935573469218298731654164825793\n";
-
 const QString ExportFilters = u"PDF (*.pdf);;SVG (*.svg);;PNG 画像 (*.png)"_s;
 constexpr int DotsPerMetreAt300Dpi = 11811;
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The SVG's text runs joined: a line of text may be written as several runs.
 QString SvgText(const QString& path)
 {
     static const QRegularExpression tagOrSpace(u"<[^>]*>|\\s"_s);
-    return QString::fromUtf8(ReadBytes(path)).remove(tagOrSpace);
+    return QString::fromUtf8(testing::ReadBytes(path)).remove(tagOrSpace);
 }
 
 } // namespace
@@ -86,11 +75,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, start);
-        LayPuzzle(EasyClassic, u"easy"_s);
+        LayPuzzle(testing::EasyClassic, u"easy"_s);
         const QString path = Export(name);
         QCOMPARE(window_.Dialogs.Shown,
             (std::vector<Box> { { Kind::FileToSave, u"書き出し"_s, ExportFilters } }));
-        QVERIFY(ReadBytes(path).startsWith(start));
+        QVERIFY(testing::ReadBytes(path).startsWith(start));
         if (start.endsWith("PNG"))
             QCOMPARE(QImage(path).dotsPerMeterX(), DotsPerMetreAt300Dpi);
         QCOMPARE(Model().Mode, NormalMode);
@@ -101,7 +90,7 @@ private Q_SLOTS:
     // of several solutions the page says so, and the view stays as it was.
     void pagesShowTitleLevelAndAnswer()
     {
-        LayPuzzle(TwoSolutions, u"rectangle"_s);
+        LayPuzzle(testing::TwoSolutionClassic, u"rectangle"_s);
         BoardModel rated = Model();
         BoardPicture picture;
         rated.SetPicture(picture);
@@ -125,7 +114,7 @@ private Q_SLOTS:
     // An unknown extension is refused in the exception box; a cancelled dialog does nothing.
     void exportRefusedOrCancelled()
     {
-        LayPuzzle(EasyClassic, u"easy"_s);
+        LayPuzzle(testing::EasyClassic, u"easy"_s);
         const QString path = Export(u"page.txt"_s);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(window_.Dialogs.Shown.size(), std::size_t { 2 });
@@ -141,12 +130,12 @@ private Q_SLOTS:
 
     void printDrawsOnThePrinter()
     {
-        LayPuzzle(EasyClassic, u"easy"_s);
+        LayPuzzle(testing::EasyClassic, u"easy"_s);
         window_.Dialogs.PrintAnswer = window_.ProgramDirectory->filePath(u"printed.pdf"_s);
         Menu().Print->trigger();
         QVERIFY(window_.WorkEnded());
         QCOMPARE(window_.Dialogs.Shown, (std::vector<Box> { { Kind::Print, {}, {} } }));
-        QVERIFY(ReadBytes(window_.Dialogs.PrintAnswer).startsWith("%PDF"));
+        QVERIFY(testing::ReadBytes(window_.Dialogs.PrintAnswer).startsWith("%PDF"));
         QVERIFY(QFileInfo(window_.Dialogs.PrintAnswer).size() > 1000);
     }
 };

@@ -1,3 +1,4 @@
+#include "ClassicPuzzles.h"
 #include "ModelComparison.h"
 #include "WindowFixture.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 using Box = testing::ScriptedDialogs::Box;
 using Kind = testing::ScriptedDialogs::Kind;
-
-// Classic grids with one solution, none (cell (8, 0) has no candidate) and two: the solved grid
-// without the four cells of a rectangle whose two digits can swap.
-const QByteArray OneSolution
-    = "4829.356..1.5...2.9..672...3..154.............41.869.5...46..1829.73...4.....5..3\n";
-const QByteArray NoSolution = "12345678." + QByteArray(26, '.') + "9" + QByteArray(45, '.') + "\n";
-const QByteArray TwoSolutions
-    = "4829.356.6175483299356.248.329154876856397142741286935573469218298731654164825793\n";
 
 QImage CellImage(const QImage& screen, int index)
 {
@@ -71,9 +64,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("puzzle");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("none") << NoSolution << u"解がありません。"_s;
-        QTest::newRow("one") << OneSolution << u"解は一つです。"_s;
-        QTest::newRow("several") << TwoSolutions << u"解が複数あります。"_s;
+        QTest::newRow("none") << testing::ClassicContradiction << u"解がありません。"_s;
+        QTest::newRow("one") << testing::EasyClassic << u"解は一つです。"_s;
+        QTest::newRow("several") << testing::TwoSolutionClassic << u"解が複数あります。"_s;
     }
 
     // In frame editing the check ends it first; the position stays as it was.
@@ -96,7 +89,7 @@ private Q_SLOTS:
     // board is painted again.
     void checkHighlightsTheDifferingCells()
     {
-        ImportClassic(TwoSolutions);
+        ImportClassic(testing::TwoSolutionClassic);
         const QImage before = window_.Screen();
         QVERIFY(Run(Menu().Check));
         const SearchResult reference = Reference();
@@ -116,8 +109,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("puzzle");
         QTest::addColumn<QString>("status");
-        QTest::newRow("one") << OneSolution << u"完全解答  ボタンを押すと戻る"_s;
-        QTest::newRow("several") << TwoSolutions << u"解が複数あります。ボタンを押すと戻る"_s;
+        QTest::newRow("one") << testing::EasyClassic << u"完全解答  ボタンを押すと戻る"_s;
+        QTest::newRow("several") << testing::TwoSolutionClassic
+                                 << u"解が複数あります。ボタンを押すと戻る"_s;
     }
 
     // The answer view holds the search's first solution; "解" returns as from the rating solve.
@@ -154,7 +148,7 @@ private Q_SLOTS:
 
     void completeAnswerWithoutSolutionStays()
     {
-        ImportClassic(NoSolution);
+        ImportClassic(testing::ClassicContradiction);
         const BoardModel entered = Model();
         QVERIFY(Run(Menu().CompleteAnswer));
         QCOMPARE(window_.Dialogs.Shown,

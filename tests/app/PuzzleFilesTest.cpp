@@ -17,12 +17,6 @@ using Kind = testing::ScriptedDialogs::Kind;
 
 const QString Filter = u"Kazoru パズル (*.kzx *.KZX)"_s;
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The error box's text for a message pattern with the file's full name in it.
 QString ErrorText(std::string_view pattern, const QString& path)
 {
@@ -96,7 +90,7 @@ private Q_SLOTS:
             window_.Dialogs.Shown, (std::vector<Box> { { Kind::FileToSave, QString(), Filter } }));
         QCOMPARE(Title(), u"カゾール - mine.kzx"_s);
         testing::WindowFixture::Click(Form().BSave);
-        QCOMPARE(ReadBytes(path), ReadBytes(window_.PuzzleFilePath()));
+        QCOMPARE(testing::ReadBytes(path), testing::ReadBytes(window_.PuzzleFilePath()));
 
         window_.Place(7, { { 25, 24 } });
         const BoardModel saved = Model();
@@ -185,7 +179,7 @@ private Q_SLOTS:
         LayEnteredPosition();
         const QString path = window_.ProgramDirectory->filePath(u"mine.kzx"_s);
         SaveAs(path);
-        const QByteArray saved = ReadBytes(path);
+        const QByteArray saved = testing::ReadBytes(path);
         window_.Place(7, { { 25, 24 } });
         constexpr rlim_t PartOfTheFile = 16;
         {
@@ -193,7 +187,7 @@ private Q_SLOTS:
             VerifyRefused([&] { Menu().Save->trigger(); },
                 { Kind::Error, ApplicationTitle(), ExceptionText(ToQString(texts::WriteError)) });
         }
-        QCOMPARE(ReadBytes(path), saved);
+        QCOMPARE(testing::ReadBytes(path), saved);
         const QString nowhere = window_.ProgramDirectory->filePath(u"no/such/folder.kzx"_s);
         VerifyRefused([&] { SaveAs(nowhere); },
             { Kind::Error, ApplicationTitle(), ErrorText(texts::CannotCreate, nowhere) });
@@ -215,7 +209,7 @@ private Q_SLOTS:
         const QString corpus = testing::CorpusFile("samurai/janko_samurai.txt");
         if (corpus.isEmpty())
             QSKIP("no puzzle corpus");
-        const QByteArray text = ReadBytes(corpus);
+        const QByteArray text = testing::ReadBytes(corpus);
         NullPictureSink picture;
         BoardModel expected(picture);
         storage::LoadTextPuzzle(expected,

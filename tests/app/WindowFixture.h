@@ -152,6 +152,13 @@ public:
     const QImage& Screen() const { return Form->PaintBox1->Screen().Image(); }
 };
 
+// The whole file, or nothing when it cannot be read.
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The puzzle corpus, or an empty text when it is not there.
 inline QString CorpusFile(const char* name)
 {

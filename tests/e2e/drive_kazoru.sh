@@ -2,8 +2,9 @@
 # Starts the built Kazoru in its own X server and drives it like a user with xdotool: template 2,
 # a 5 entered with the digit button and a 3 with the popup menu, solve, back, a 7 entered with
 # the keyboard and taken back with Ctrl+Z, save, reset, and the saved file opened again through
-# the menu's file dialog (Ctrl+O), whose title Qt's Japanese translation gives. Checks pixels of
-# screenshots, the window titles and the bytes of the saved puzzle file.
+# the menu's file dialog (Ctrl+O), whose title Qt's Japanese translation gives, and 解の検査 from
+# the パズル menu on it. Checks pixels of screenshots, the window titles and the bytes of the
+# saved puzzle file.
 #
 # Usage: drive_kazoru.sh PATH_TO_KAZORU
 # With E2E_SCREENSHOT_DIR set, the screenshots are kept there.
@@ -146,6 +147,9 @@ digits_back_from_file() {
 # The edit menu open below its title, over the top of the field.
 edit_menu_open() { [[ $(panel_pixel "$1" 150 40) != "$(panel_pixel back 150 40)" ]]; }
 
+# The puzzle menu open below its title, right of the edit menu's place.
+puzzle_menu_open() { [[ $(panel_pixel "$1" 170 12) != "$(panel_pixel opened 170 12)" ]]; }
+
 field_empty() { [[ $(pixel "$1" $((origin_x + 296)) $((origin_y + 296))) != 0,0,0 ]]; }
 
 # The file dialog painted: its face where the field was.
@@ -200,4 +204,16 @@ xdotool type --delay 20 "$work/bin/Kazoru.KZX"
 xdotool key Return
 [[ -n $(window_named '^カゾール - Kazoru\.KZX$') ]] || fail "the title does not name the file"
 shoot_until opened digits_back_from_file
+
+# Alt+P opens the puzzle menu on its first item, 解の検査; the verdict comes in a box captioned
+# with the program's name. Two digits on template 2 leave many solutions.
+xdotool windowfocus --sync "$window"
+xdotool key alt+p
+shoot_until puzzle_menu puzzle_menu_open
+xdotool key Return
+verdict=$(window_named '^Kazoru$')
+[[ -n $verdict ]] || fail "解の検査 showed no box"
+xdotool windowfocus --sync "$verdict"
+shoot_until verdict true
+xdotool key Return
 echo "PASS"
