@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::uint64_t UnitLineMask = (1u << FrameSize) - 1; // nine cells of a frame row or column
 constexpr std::uint64_t BoxLineMask = (1u << BoxSize) - 1; // three cells of a box row
-constexpr int WordBits = 64;
 constexpr int CountsPerWord = 8;
 
 constexpr std::uint64_t Bit(int position)
@@ -43,16 +42,23 @@ CandidateGrid::CandidateGrid(const BoardModel& model)
     LoadCandidates(model);
 }
 
+int CandidateGrid::CellOfUnit(const Unit& unit, int offset)
+{
+    switch (unit.Kind) {
+    case UnitKind::Column:
+        return CellIndexOf(unit.Line, unit.First + offset);
+    case UnitKind::Row:
+        return CellIndexOf(unit.First + offset, unit.Line);
+    case UnitKind::Box:
+        break;
+    }
+    return CellIndexOf(unit.First + offset % BoxSize, unit.Line + offset / BoxSize);
+}
+
 template <typename Visit> void CandidateGrid::ForEachCellOf(const Unit& unit, Visit visit) const
 {
-    for (int k = 0; k < FrameSize; ++k) {
-        if (unit.Kind == UnitKind::Column)
-            visit(CellIndexOf(unit.Line, unit.First + k));
-        else if (unit.Kind == UnitKind::Row)
-            visit(CellIndexOf(unit.First + k, unit.Line));
-        else
-            visit(CellIndexOf(unit.First + k % BoxSize, unit.Line + k / BoxSize));
-    }
+    for (int offset = 0; offset < FrameSize; ++offset)
+        visit(CellOfUnit(unit, offset));
 }
 
 // Units, spans and covered cells follow the frames; they stay fixed for the whole solve.
@@ -98,8 +104,8 @@ void CandidateGrid::CompileSpans()
             continue;
         const bool row = unit.Kind == UnitKind::Row;
         ForEachCellOf(unit, [&](int cell) {
-            std::uint8_t& begin = row ? spans_[cell].RowBegin : spans_[cell].ColumnBegin;
-            std::uint8_t& end = row ? spans_[cell].RowEnd : spans_[cell].ColumnEnd;
+            std::uint8_t& begin = row ? spans_[cell].FirstColumn : spans_[cell].FirstRow;
+            std::uint8_t& end = row ? spans_[cell].EndColumn : spans_[cell].EndRow;
             begin = std::min(begin, unit.First);
             end = std::max<std::uint8_t>(end, unit.First + FrameSize);
         });
@@ -221,10 +227,11 @@ void CandidateGrid::Place(int cell, int digit)
     ClearNaked(row, col);
 
     const Spans& spans = spans_[cell];
-    const std::uint64_t rowPeers = now_.Lines[row][digit] & BitRange(spans.RowBegin, spans.RowEnd);
+    const std::uint64_t rowPeers
+        = now_.Lines[row][digit] & BitRange(spans.FirstColumn, spans.EndColumn);
     RemoveFromRow(digit, row, rowPeers);
     const std::uint64_t columnPeers
-        = now_.Lines[FieldSize + col][digit] & BitRange(spans.ColumnBegin, spans.ColumnEnd);
+        = now_.Lines[FieldSize + col][digit] & BitRange(spans.FirstRow, spans.EndRow);
     RemoveFromColumn(digit, col, columnPeers);
     const int boxTop = BoxOrigin(row);
     const int boxLeft = BoxOrigin(col);
@@ -310,7 +317,7 @@ int CandidateGrid::NextNakedCell(int from) const
 // byte that (x - ones) & ~x & highs flags is the first such byte. Unit u is byte u % 8 of
 // word u / 8 on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
-int CandidateGrid::NextSingleUnit(int digit, int from)
+int CandidateGrid::NextSingleUnit(int digit, int from) const
 {
     constexpr std::uint64_t Ones = 0x0101010101010101;
     constexpr std::uint64_t Highs = 0x8080808080808080;
@@ -327,8 +334,6 @@ int CandidateGrid::NextSingleUnit(int digit, int from)
             break;
         ones = counts[word] ^ Ones;
     }
-    if (from == 0)
-        now_.CountsChanged[digit] = false;
     return -1;
 }
 
@@ -347,17 +352,7 @@ std::uint64_t CandidateGrid::UnitBits(const Unit& unit, int digit) const
 
 int CandidateGrid::SingleCellOf(int unit, int digit) const
 {
-    const Unit& u = units_[unit];
-    const int offset = LowestBit(UnitBits(u, digit));
-    switch (u.Kind) {
-    case UnitKind::Column:
-        return CellIndexOf(u.Line, u.First + offset);
-    case UnitKind::Row:
-        return CellIndexOf(u.First + offset, u.Line);
-    case UnitKind::Box:
-        break;
-    }
-    return CellIndexOf(u.First + offset % BoxSize, u.Line + offset / BoxSize);
+    return CellOfUnit(units_[unit], LowestBit(UnitBits(units_[unit], digit)));
 }
 
 } // namespace kazoru

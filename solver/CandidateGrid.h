@@ -3,19 +3,30 @@
 // The solver's working copy of a board: candidates as bitsets, kept current on every placement
 // and brought back to where they were when a trial ends.
 //
-// For every digit d the candidate cells are held twice, as one 60-bit word per row (bit =
-// column) and one per column (bit = row), so that a frame row, a frame column or a box is a
-// masked word. Empty cells with at most one candidate form a row-major bitset.
+// For every digit d the candidate cells are held twice, as one word per row (bit = column) and
+// one per column (bit = row), so that a frame row, a frame column or a box is a masked word:
+//
+//   Lines[line][digit]       digit 0 unused, 1 .. 9
+//   line  0 .. 59   row r         bit c set: d is a candidate of (c, r)     bits 60..63 zero
+//   line 60 .. 119  column c      bit r set: d is a candidate of (c, r)
+//
+// Empty cells with at most one candidate form a row-major bitset (NakedRows, one word a row).
 //
 // The units of the hidden-single scan (each frame's 9 columns then 9 rows, in frame list
 // order, then the covered raster boxes) are numbered in scan order and keep a candidate count
-// per digit, a byte each; the next unit holding a single is found eight counts at a time.
-// Deductions thus jump straight to the next cell or unit that can act, in exactly the order a
-// full scan would reach it.
+// per digit, a byte each, eight to a word:
 //
-// A trial is taken back by copying: the grid keeps a second copy of its state as it was when
-// the trial began, and notes which rows and columns anything since has touched; only those are
-// copied back, the unit counts wholesale.
+//   UnitCounts[digit * unitWords_ + w]   bits 63..56    ...   bits 15..8   bits 7..0
+//                                        unit 8w + 7    ...   unit 8w + 1  unit 8w
+//
+// so the next unit holding a single is found eight counts at a time. Deductions thus jump
+// straight to the next cell or unit that can act, in exactly the order a full scan would
+// reach it.
+//
+// A trial is taken back by copying. Invariant: trialStart_ equals now_ on every row not in
+// touchedRows_ (its Values, Candidates, NakedRows and row Lines) and on every column line not in
+// touchedColumns_; the unit counts and the scalars are copied whole. Every change of now_ notes
+// the rows and columns it writes, so EndTrial copies back only those.
 
 #include <BoardModel.h>
 
@@ -38,17 +49,21 @@ public:
     // The first empty cell at or after `from` (row-major) with at most one candidate, or -1.
     int NextNakedCell(int from) const;
     // The first unit at or after `from` in scan order with exactly one candidate cell for
-    // digit, or -1.
-    int NextSingleUnit(int digit, int from);
+    // digit, or -1. Returns -1 at once for a digit set aside by NoSingleUnits.
+    int NextSingleUnit(int digit, int from) const;
     // That one candidate cell.
     int SingleCellOf(int unit, int digit) const;
 
-    // Places a candidate digit into an empty covered cell.
+    // Changes state: sets digit aside after a scan of all its units found no single; any change
+    // of its counts brings it back.
+    void NoSingleUnits(int digit) { now_.CountsChanged[digit] = false; }
+    // Changes state: places a candidate digit into an empty covered cell.
     void Place(int cell, int digit);
-    // Remembers the state; EndTrial returns to it and reports how many placements it took back.
+    // Changes state: BeginTrial remembers the state; EndTrial returns to it and reports how many
+    // placements it took back.
     void BeginTrial();
     int EndTrial();
-    // Rules a candidate out for good: outside a trial, so nothing takes it back.
+    // Changes state: rules a candidate out for good (outside a trial, so nothing takes it back).
     void Eliminate(int cell, int digit);
 
 private:
@@ -58,15 +73,15 @@ private:
         std::uint8_t Line; // the column of a column unit, the row of a row or box unit
         std::uint8_t First; // first row (column unit), first column (row or box unit)
     };
-    // A cell's row span (columns RowBegin .. RowEnd - 1) and column span (rows).
+    // A cell's row span (columns FirstColumn .. EndColumn - 1 of its row) and column span
+    // (rows FirstRow .. EndRow - 1 of its column).
     struct Spans {
-        std::uint8_t RowBegin = FieldSize;
-        std::uint8_t RowEnd = 0;
-        std::uint8_t ColumnBegin = FieldSize;
-        std::uint8_t ColumnEnd = 0;
+        std::uint8_t FirstColumn = FieldSize;
+        std::uint8_t EndColumn = 0;
+        std::uint8_t FirstRow = FieldSize;
+        std::uint8_t EndRow = 0;
     };
-    // Line l of the field (rows 0..59, then columns 0..59 as 60..119): for each digit, the
-    // candidates along it (bit = column of a row, row of a column).
+    // The words of one line, by digit (see the drawing above).
     using LineDigits = std::array<std::uint64_t, DigitCount + 1>;
     struct State {
         std::array<std::int8_t, CellCount> Values {};
@@ -80,14 +95,20 @@ private:
         std::array<bool, DigitCount + 1> CountsChanged {};
     };
 
+    // The layout, fixed for the whole solve (construction only).
     void CompileLayout(const BoardModel& model);
     void AddUnit(UnitKind kind, int line, int first);
+    // Cell `offset` (0..8) of a unit: down a column, along a row, a box row by row.
+    static int CellOfUnit(const Unit& unit, int offset);
     template <typename Visit> void ForEachCellOf(const Unit& unit, Visit visit) const;
     void CompileSpans();
     void IndexUnitsByCell();
     void LoadCandidates(const BoardModel& model);
-    void Restore(State& target, const State& source);
 
+    // Change state: copy the touched rows and columns and the counts from source to target,
+    // and forget what was touched.
+    void Restore(State& target, const State& source);
+    // Change now_ without noting what they touch; their callers note it.
     void RemoveCandidate(int row, int col, int digit);
     void RemoveFromRow(int digit, int row, std::uint64_t columns);
     void RemoveFromColumn(int digit, int col, std::uint64_t rows);
@@ -95,8 +116,10 @@ private:
     void CountDown(int cell, int digit);
     void SetNaked(int row, int col);
     void ClearNaked(int row, int col);
+
+    // The unit's candidate cells for digit, bit k for CellOfUnit(unit, k).
     std::uint64_t UnitBits(const Unit& unit, int digit) const;
-    std::uint8_t* UnitCounts(int digit)
+    std::uint8_t* UnitCounts(int digit) // writable: for the callers that change counts
     {
         return reinterpret_cast<std::uint8_t*>(now_.UnitCounts.data() + digit * unitWords_);
     }
@@ -106,9 +129,9 @@ private:
     }
 
     State now_;
-    State trialStart_; // equal to now_ but on the rows and columns touched since it was copied
-    std::uint64_t touchedRows_ = 0;
-    std::uint64_t touchedColumns_ = 0;
+    State trialStart_; // see the invariant at the top
+    std::uint64_t touchedRows_ = 0; // bit r: row r of now_ may differ from trialStart_
+    std::uint64_t touchedColumns_ = 0; // bit c: column line c likewise
 
     std::array<Spans, CellCount> spans_ {};
     std::vector<std::uint16_t> coveredCells_;

@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include "CandidateGrid.h"
+#include "Rating.h"
 #include "TrialSearch.h"
 
 #include <Texts.h>
@@ -8,14 +9,6 @@
 namespace kazoru {
 
 namespace {
-
-// Raw score 0..19 to the level shown: 0 or 1 -> 0, 2 or 3 -> 1, 4..15 -> 2, 16..19 -> 3.
-int DisplayedLevel(int rawScore)
-{
-    if (rawScore >= 4)
-        return rawScore / 16 + 2;
-    return rawScore >= 2 ? 1 : 0;
-}
 
 std::string StatusText(int errorCount, int level)
 {

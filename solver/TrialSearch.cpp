@@ -1,19 +1,10 @@
 #include "TrialSearch.h"
 
+#include "Rating.h"
+
 #include <bit>
 
 namespace kazoru {
-
-namespace {
-
-enum ScoreBits : int {
-    NakedSingleBit = 1,
-    HiddenSingleBit = 2,
-};
-constexpr int EliminationScore = 4;
-constexpr int EliminationScoreCap = 16; // no more is added once the score reaches it
-
-} // namespace
 
 TrialSearch::TrialSearch(CandidateGrid& grid)
     : grid_(grid)
@@ -45,10 +36,11 @@ void TrialSearch::FindNakedSingles()
         }
         if (!placed)
             return;
-        level_ |= NakedSingleBit;
+        rawScore_ |= NakedSingleBit;
     }
 }
 
+// A scan that finds no single sets the digit aside until one of its counts changes.
 bool TrialSearch::PlaceHiddenSinglesOf(int digit)
 {
     bool placed = false;
@@ -57,6 +49,8 @@ bool TrialSearch::PlaceHiddenSinglesOf(int digit)
         Place(grid_.SingleCellOf(unit, digit), digit);
         placed = true;
     }
+    if (!placed)
+        grid_.NoSingleUnits(digit);
     return placed;
 }
 
@@ -71,7 +65,7 @@ void TrialSearch::FindHiddenSingles()
             placed |= PlaceHiddenSinglesOf(digit);
         if (!placed)
             return;
-        level_ |= HiddenSingleBit;
+        rawScore_ |= HiddenSingleBit;
     }
 }
 
@@ -89,8 +83,8 @@ bool TrialSearch::TryCandidate(int cell, int digit)
         return false;
     grid_.Eliminate(cell, digit);
     eliminations_.push_back({ cell, digit });
-    if (level_ < EliminationScoreCap)
-        level_ += EliminationScore;
+    if (rawScore_ < EliminationScoreCap)
+        rawScore_ += EliminationScore;
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     void SolveWithTrials();
 
     int ErrorCount() const { return errorCount_; }
-    int RawScore() const { return level_; }
+    int RawScore() const { return rawScore_; }
     const std::vector<Placement>& MainLine() const { return mainLine_; }
     const std::vector<Placement>& Eliminations() const { return eliminations_; }
     std::int64_t SetCellCalls() const { return setCellCalls_; }
@@ -42,7 +42,7 @@ private:
 
     CandidateGrid& grid_;
     int errorCount_ = 0;
-    int level_ = 0;
+    int rawScore_ = 0; // NakedSingleBit | HiddenSingleBit, plus EliminationScore per elimination
     bool inTrial_ = false;
     std::vector<Placement> mainLine_;
     std::vector<Placement> eliminations_;
