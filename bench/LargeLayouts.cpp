@@ -1,0 +1,137 @@
+#include "LargeLayouts.h"
+
+#include <BoardTypes.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace kazoru::bench {
+
+namespace {
+
+constexpr int PercentBase = 100;
+
+// SplitMix64: a fixed algorithm, unlike the distributions of the standard library.
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
+    std::uint64_t Next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+        return z ^ (z >> 31);
+    }
+    std::size_t Below(std::size_t bound) { return static_cast<std::size_t>(Next() % bound); }
+
+private:
+    std::uint64_t state_;
+};
+
+// Frames at rows and columns 0, step, 2 * step ... up to the last frame origin, row by row;
+// `keep` chooses among them by their row and column numbers in that grid.
+template <typename Keep> std::vector<std::int32_t> FrameGrid(int rowStep, int columnStep, Keep keep)
+{
+    std::vector<std::int32_t> frames;
+    for (int top = 0; top <= LastFrameOrigin; top += rowStep) {
+        for (int left = 0; left <= LastFrameOrigin; left += columnStep) {
+            if (keep(top / rowStep, left / columnStep))
+                frames.push_back(CellIndexOf(left, top));
+        }
+    }
+    return frames;
+}
+
+constexpr auto All = [](int, int) { return true; };
+constexpr int OverlapStep = 6; // frames share a 3-cell band with each neighbour
+constexpr int DisjointStep = 9;
+constexpr int BandStep = 18; // bands of frames two frames' height apart
+constexpr int OffRasterColumnStep = 4; // every box of a band still wholly covered
+
+std::vector<std::int32_t> Overlapping()
+{
+    return FrameGrid(OverlapStep, OverlapStep, All);
+}
+std::vector<std::int32_t> Disjoint()
+{
+    return FrameGrid(DisjointStep, DisjointStep, All);
+}
+std::vector<std::int32_t> WholeRaster()
+{
+    return FrameGrid(BoxSize, BoxSize, All);
+}
+std::vector<std::int32_t> Checkerboard()
+{
+    return FrameGrid(OverlapStep, OverlapStep, [](int i, int j) { return (i + j) % 2 == 0; });
+}
+std::vector<std::int32_t> OffRasterColumns()
+{
+    return FrameGrid(BandStep, OffRasterColumnStep, All);
+}
+
+const std::array Layouts {
+    LargeLayout { "overlap81", &Overlapping, 15, 0, 5 },
+    LargeLayout { "disjoint36", &Disjoint, 25, 0, 2 },
+    LargeLayout { "raster324", &WholeRaster, 0, 200, 18 },
+    LargeLayout { "checker41", &Checkerboard, 20, 0, 4 },
+    LargeLayout { "offraster39", &OffRasterColumns, 15, 0, 5 },
+};
+
+std::vector<int> CoveredCells(const std::vector<std::int32_t>& frames)
+{
+    std::array<bool, CellCount> covered {};
+    for (const std::int32_t frame : frames) {
+        for (int row = RowOf(frame); row < RowOf(frame) + FrameSize; ++row)
+            std::fill_n(&covered[CellIndexOf(ColumnOf(frame), row)], FrameSize, true);
+    }
+    std::vector<int> cells;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (covered[cell])
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+} // namespace
+
+std::span<const LargeLayout> LargeLayouts()
+{
+    return Layouts;
+}
+
+const LargeLayout& FindLargeLayout(std::string_view name)
+{
+    const auto found = std::find_if(Layouts.begin(), Layouts.end(),
+        [name](const LargeLayout& layout) { return layout.Name == name; });
+    if (found == Layouts.end())
+        throw std::out_of_range("no large layout " + std::string(name));
+    return *found;
+}
+
+int PatternDigit(int col, int row)
+{
+    return (row % BoxSize * BoxSize + row / BoxSize + col) % DigitCount + 1;
+}
+
+// The first givens of a partial Fisher-Yates shuffle of the covered cells.
+storage::PuzzleLists LayoutLists(const LargeLayout& layout)
+{
+    storage::PuzzleLists lists { layout.Frames(), {} };
+    std::vector<int> cells = CoveredCells(lists.Frames);
+    const std::size_t givens = layout.GivenCount != 0
+        ? static_cast<std::size_t>(layout.GivenCount)
+        : cells.size() * layout.GivenPercent / PercentBase;
+    SplitMix64 random(layout.Seed);
+    for (std::size_t i = 0; i < givens && i < cells.size(); ++i) {
+        std::swap(cells[i], cells[i + random.Below(cells.size() - i)]);
+        lists.Pieces.push_back(
+            EncodePiece(PatternDigit(ColumnOf(cells[i]), RowOf(cells[i])), cells[i]));
+    }
+    return lists;
+}
+
+} // namespace kazoru::bench
