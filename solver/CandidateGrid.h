@@ -12,23 +12,28 @@
 //
 // Empty cells with at most one candidate form a row-major bitset (NakedRows, one word a row).
 //
-// The units of the hidden-single scan (each frame's 9 columns then 9 rows, in frame list
-// order, then the covered raster boxes) are numbered in scan order and keep a candidate count
-// per digit, a byte each, eight to a word:
+// Each window of the hidden-single scan (GridLayout) keeps a candidate count per digit, a byte
+// each, eight to a word, and the windows whose count is exactly 1 form a bitset per digit:
 //
-//   UnitCounts[digit * unitWords_ + w]   bits 63..56    ...   bits 15..8   bits 7..0
-//                                        unit 8w + 7    ...   unit 8w + 1  unit 8w
+//   WindowCounts[digit * countWords_ + w]   bits 63..56    ...   bits 15..8   bits 7..0
+//                                           window 8w + 7  ...   window 8w+1  window 8w
+//   Singles[digit * singleWords_ + w]       bit b: window 64w + b has a count of 1
+//   SingleSummary[digit]                    bit w: Singles word w is not zero
 //
-// so the next unit holding a single is found eight counts at a time. Deductions thus jump
-// straight to the next cell or unit that can act, in exactly the order a full scan would
-// reach it.
+// so the next unit holding a single is the first unit, in scan order, of a window in that
+// small set. Deductions thus jump straight to the next cell or unit that can act, in exactly
+// the order a full scan would reach it.
 //
 // A trial is taken back by copying. Invariant: trialStart_ equals now_ on every row not in
-// touchedRows_ (its Values, Candidates, NakedRows and row Lines) and on every column line not in
-// touchedColumns_; the unit counts and the scalars are copied whole. Every change of now_ notes
-// the rows and columns it writes, so EndTrial copies back only those.
+// touchedRows_ (its Values, Candidates, NakedRows and row Lines), on every column line not in
+// touchedColumns_ and on the counts of every digit not in touchedCountDigits_; the single
+// bitsets and the scalars are copied whole. Every change of now_ notes what it writes, so
+// BeginTrial and EndTrial copy only that.
+//
+// What a trial removed, and what the main line removed since a snapshot of its row lines, is
+// read off the row lines themselves: a candidate is gone where a row word lost its bit.
 
-#include <BoardModel.h>
+#include "GridLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -36,110 +41,106 @@
 
 namespace kazoru {
 
+// Per digit, one word (digit 0: any digit, where that is kept).
+using DigitMasks = std::array<std::uint64_t, DigitCount + 1>;
+
+// For each row, per digit the columns of the cells whose candidate it is (RowLines) or that
+// lost it (Removals); digit 0 unused. Removals also keeps at digit 0 the columns of the cells
+// that lost any.
+using RowLines = std::array<DigitMasks, FieldSize>;
+struct Removals {
+    RowLines Cells {};
+    std::uint64_t Rows = 0; // bit r: row r has a removal
+};
+
 class CandidateGrid {
 public:
-    explicit CandidateGrid(const BoardModel& model);
+    CandidateGrid(const GridLayout& layout, const BoardModel& model);
 
+    const GridLayout& Layout() const { return layout_; }
     int Value(int cell) const { return now_.Values[cell]; }
     std::uint16_t Candidates(int cell) const { return now_.Candidates[cell]; } // bit d = digit d
     int EmptyCount() const { return now_.EmptyCount; }
-    // Covered cells in row-major order.
-    const std::vector<std::uint16_t>& CoveredCells() const { return coveredCells_; }
+    // The window's candidate cells for digit, bit k for GridLayout::CellOf(window, k).
+    std::uint64_t WindowCandidates(int window, int digit) const
+    {
+        return WindowBits(layout_.WindowAt(window), digit);
+    }
+    // Whether a cell of the window holds digit.
+    bool WindowHolds(int window, int digit) const;
 
     // The first empty cell at or after `from` (row-major) with at most one candidate, or -1.
     int NextNakedCell(int from) const;
     // The first unit at or after `from` in scan order with exactly one candidate cell for
-    // digit, or -1. Returns -1 at once for a digit set aside by NoSingleUnits.
+    // digit, or -1.
     int NextSingleUnit(int digit, int from) const;
     // That one candidate cell.
     int SingleCellOf(int unit, int digit) const;
 
-    // Changes state: sets digit aside after a scan of all its units found no single; any change
-    // of its counts brings it back.
-    void NoSingleUnits(int digit) { now_.CountsChanged[digit] = false; }
     // Changes state: places a candidate digit into an empty covered cell.
     void Place(int cell, int digit);
-    // Changes state: BeginTrial remembers the state; EndTrial returns to it and reports how many
-    // placements it took back.
+    // Changes state: BeginTrial remembers the state; EndTrial returns to it, reports how many
+    // placements it took back and writes the candidates the trial removed into `removed`.
     void BeginTrial();
-    int EndTrial();
+    int EndTrial(Removals& removed);
+    // Whether, since BeginTrial, an empty cell lost its last candidate; and whether a unit lost
+    // the last place of a digit that it does not hold.
+    bool EmptiedCell() const { return emptiedCell_; }
+    bool EmptiedUnit() const { return emptiedUnit_; }
     // Changes state: rules a candidate out for good (outside a trial, so nothing takes it back).
     void Eliminate(int cell, int digit);
 
+    // The candidates of every row now, and those removed since such a copy was taken.
+    void CopyRowLines(RowLines& lines) const;
+    void RemovedSince(const RowLines& lines, Removals& removed) const;
+
 private:
-    enum class UnitKind : std::uint8_t { Column, Row, Box };
-    struct Unit {
-        UnitKind Kind;
-        std::uint8_t Line; // the column of a column unit, the row of a row or box unit
-        std::uint8_t First; // first row (column unit), first column (row or box unit)
-    };
-    // A cell's row span (columns FirstColumn .. EndColumn - 1 of its row) and column span
-    // (rows FirstRow .. EndRow - 1 of its column).
-    struct Spans {
-        std::uint8_t FirstColumn = FieldSize;
-        std::uint8_t EndColumn = 0;
-        std::uint8_t FirstRow = FieldSize;
-        std::uint8_t EndRow = 0;
-    };
     // The words of one line, by digit (see the drawing above).
-    using LineDigits = std::array<std::uint64_t, DigitCount + 1>;
+    using LineDigits = DigitMasks;
     struct State {
         std::array<std::int8_t, CellCount> Values {};
         std::array<std::uint16_t, CellCount> Candidates {};
         std::array<LineDigits, 2 * FieldSize> Lines {};
-        std::array<std::uint64_t, FieldSize> NakedRows {}; // empty cells with at most one candidate
+        RowMasks NakedRows {}; // empty cells with at most one candidate
         std::uint64_t NakedRowSummary = 0; // bit r: NakedRows[r] is not zero
         int EmptyCount = 0;
-        std::vector<std::uint64_t> UnitCounts; // per digit 0..9, a byte per unit
-        // Per digit: false when no count has changed since a full read found no 1.
-        std::array<bool, DigitCount + 1> CountsChanged {};
+        std::vector<std::uint64_t> WindowCounts; // per digit, a byte per window
+        std::vector<std::uint64_t> Singles; // per digit, a bit per window
+        DigitMasks SingleSummary {}; // per digit, a bit per word of Singles
     };
 
-    // The layout, fixed for the whole solve (construction only).
-    void CompileLayout(const BoardModel& model);
-    void AddUnit(UnitKind kind, int line, int first);
-    // Cell `offset` (0..8) of a unit: down a column, along a row, a box row by row.
-    static int CellOfUnit(const Unit& unit, int offset);
-    template <typename Visit> void ForEachCellOf(const Unit& unit, Visit visit) const;
-    void CompileSpans();
-    void IndexUnitsByCell();
     void LoadCandidates(const BoardModel& model);
+    void CountWindows();
 
-    // Change state: copy the touched rows and columns and the counts from source to target,
-    // and forget what was touched.
+    // Changes state: copies what was touched from source to target, and forgets it.
     void Restore(State& target, const State& source);
-    // Change now_ without noting what they touch; their callers note it.
+    // Change now_ and note the touched count digits, but leave noting the rows and columns
+    // they touch to their callers.
     void RemoveCandidate(int row, int col, int digit);
     void RemoveFromRow(int digit, int row, std::uint64_t columns);
     void RemoveFromColumn(int digit, int col, std::uint64_t rows);
-    void AddCandidate(int row, int col, int digit);
     void CountDown(int cell, int digit);
+    void SetSingle(int digit, int window, bool single);
     void SetNaked(int row, int col);
     void ClearNaked(int row, int col);
+    // Changes now_ without noting anything: the initial load.
+    void AddCandidate(int row, int col, int digit);
 
-    // The unit's candidate cells for digit, bit k for CellOfUnit(unit, k).
-    std::uint64_t UnitBits(const Unit& unit, int digit) const;
-    std::uint8_t* UnitCounts(int digit) // writable: for the callers that change counts
-    {
-        return reinterpret_cast<std::uint8_t*>(now_.UnitCounts.data() + digit * unitWords_);
-    }
-    const std::uint64_t* UnitCountWords(int digit) const
-    {
-        return now_.UnitCounts.data() + digit * unitWords_;
-    }
+    // The window's candidate cells for digit, bit k for GridLayout::CellOf(window, k).
+    std::uint64_t WindowBits(const GridLayout::Window& window, int digit) const;
 
+    const GridLayout& layout_;
+    int countWords_ = 0; // words of WindowCounts per digit
+    int singleWords_ = 0; // words of Singles per digit
     State now_;
     State trialStart_; // see the invariant at the top
     std::uint64_t touchedRows_ = 0; // bit r: row r of now_ may differ from trialStart_
     std::uint64_t touchedColumns_ = 0; // bit c: column line c likewise
-
-    std::array<Spans, CellCount> spans_ {};
-    std::vector<std::uint16_t> coveredCells_;
-    std::vector<Unit> units_;
-    // A cell's units: cellUnits_[cellUnitsBegin_[cell] .. cellUnitsBegin_[cell + 1]).
-    std::vector<std::uint32_t> cellUnitsBegin_;
-    std::vector<std::uint16_t> cellUnits_;
-    int unitWords_ = 0; // words of eight counts per digit
+    std::uint32_t touchedCountDigits_ = 0; // bit d: the counts of digit d likewise
+    int placingCell_ = -1; // while Place runs: its cell and digit
+    int placingDigit_ = 0;
+    bool emptiedCell_ = false;
+    bool emptiedUnit_ = false;
 };
 
 } // namespace kazoru

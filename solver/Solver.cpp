@@ -30,25 +30,33 @@ void CarryOver(const TrialSearch& search, BoardModel& model)
 
 } // namespace
 
-SolveReport Solve(BoardModel& model)
+SolveReport Solve(BoardModel& model, const SolveOptions& options)
 {
-    model.Level = 0;
-    model.PushPiece(EndMark); // the solve checkpoint
-    CandidateGrid grid(model);
-    TrialSearch search(grid);
+    const GridLayout layout(model);
+    CandidateGrid grid(layout, model);
+    TrialSearch search(grid, options.Cancel);
     search.SolveWithTrials();
-    CarryOver(search, model);
-    --model.PiecesTop;
-
-    model.ErrorCount = search.ErrorCount();
-    model.Level = DisplayedLevel(search.RawScore());
     SolveReport report;
-    report.StatusText = StatusText(model.ErrorCount, model.Level);
-    report.RawScore = search.RawScore();
     report.SetCellCalls = search.SetCellCalls();
     report.Trials = search.Trials();
+    report.Cancelled = search.Cancelled();
+    if (report.Cancelled)
+        return report;
+
+    model.PushPiece(EndMark); // the solve checkpoint
+    CarryOver(search, model);
+    --model.PiecesTop;
+    model.ErrorCount = search.ErrorCount();
+    model.Level = DisplayedLevel(search.RawScore());
+    report.StatusText = StatusText(model.ErrorCount, model.Level);
+    report.RawScore = search.RawScore();
     report.Eliminations = static_cast<std::int64_t>(search.Eliminations().size());
     return report;
+}
+
+SolveReport Solve(BoardModel& model)
+{
+    return Solve(model, SolveOptions {});
 }
 
 } // namespace kazoru

@@ -12,22 +12,36 @@
 //  - block counters include the eliminations; a rebuild takes them away again;
 //  - ErrorCount is non-zero exactly when the position itself contradicts;
 //  - Level holds the displayed level 0..3.
+//
+// The search runs on its own copy of the position and writes the board model only at its end.
+// A search that is cancelled leaves the model exactly as it was.
 
 #include <BoardModel.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
 namespace kazoru {
 
+struct SolveOptions {
+    // Polled between trials, from the solving thread: once another thread sets it, the search
+    // stops, the model stays as it was and the report says Cancelled.
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
 struct SolveReport {
     std::string StatusText; // the status line after the solve
     int RawScore = 0; // Level before it became the displayed level: 0..19
-    std::int64_t SetCellCalls = 0; // placements and removals, trials and undos included
+    // The work done: placements and removals, trials and undos included, and the trials run. A
+    // trial whose outcome is known from an earlier run is not run again.
+    std::int64_t SetCellCalls = 0;
     std::int64_t Trials = 0;
     std::int64_t Eliminations = 0;
+    bool Cancelled = false; // then nothing else in the report holds
 };
 
-SolveReport Solve(BoardModel& model);
+SolveReport Solve(BoardModel& model, const SolveOptions& options);
+SolveReport Solve(BoardModel& model); // no options: runs to its end
 
 } // namespace kazoru

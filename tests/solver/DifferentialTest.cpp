@@ -18,8 +18,8 @@ constexpr int MaxGivenAttempts = 2000; // a crowded layout may have too few empt
 
 } // namespace
 
-// The fast solver against the reference: the same outcome, down to every counter, piece slot
-// and SetCell call, on the real puzzles of the corpus and on random layouts.
+// The fast solver against the reference: the same outcome, down to every counter and piece
+// slot, on the real puzzles of the corpus and on random layouts.
 class DifferentialTest : public QObject {
     Q_OBJECT
 

@@ -12,15 +12,14 @@ namespace {
 
 using Count = long long (*)(const Solved&);
 
-// The scalars a solve leaves, in the order they are compared.
+// The scalars a solve leaves, in the order they are compared. The counts of SetCell calls and
+// trials measure work, which the fast solver saves where it can, and are not compared.
 const std::pair<const char*, Count> Counts[] {
     { "Level", [](const Solved& s) -> long long { return s.Model.Level; } },
     { "raw score", [](const Solved& s) -> long long { return s.Report.RawScore; } },
     { "ErrorCount", [](const Solved& s) -> long long { return s.Model.ErrorCount; } },
     { "EmptyCount", [](const Solved& s) -> long long { return s.Model.EmptyCount; } },
     { "PiecesTop", [](const Solved& s) -> long long { return s.Model.PiecesTop; } },
-    { "SetCell calls", [](const Solved& s) -> long long { return s.Report.SetCellCalls; } },
-    { "trials", [](const Solved& s) -> long long { return s.Report.Trials; } },
     { "eliminations", [](const Solved& s) -> long long { return s.Report.Eliminations; } },
 };
 

@@ -27,7 +27,8 @@ struct Solved {
 Solved SolveCopy(const BoardModel& position, SolveFunction solve);
 
 // "" when both leave the same board (values and counters), EmptyCount, ErrorCount, Level,
-// piece list (the slot at PiecesTop included) and report; else the first difference.
+// piece list (the slot at PiecesTop included), status text, raw score and eliminations; else
+// the first difference.
 std::string FirstDifference(const Solved& fast, const Solved& reference);
 
 } // namespace kazoru::testing

@@ -1,0 +1,145 @@
+#include "TrialMemo.h"
+
+#include "Bits.h"
+
+namespace kazoru {
+
+TrialMemo::TrialMemo(const GridLayout& layout)
+    : layout_(layout)
+    , recordOf_(TrialOf(CellCount, 0), -1)
+{
+}
+
+std::optional<TrialMemo::Outcome> TrialMemo::Recall(
+    int cell, int digit, const CandidateGrid& grid, bool consistent)
+{
+    const int index = recordOf_[TrialOf(cell, digit)];
+    if (index < 0 || !records_[index].Known)
+        return std::nullopt;
+    Record& record = records_[index];
+    const bool clean = !record.Result.Contradiction && !record.Result.EmptiedUnit;
+    if (!StillHolds(record, grid, consistent && clean)) {
+        record.Known = false;
+        return std::nullopt;
+    }
+    record.CheckedUpTo = history_.size();
+    return record.Result;
+}
+
+bool TrialMemo::StillHolds(const Record& record, const CandidateGrid& grid, bool consistent) const
+{
+    const TrialFootprint& footprint = record.Footprint;
+    for (std::size_t i = record.CheckedUpTo; i < history_.size(); ++i) {
+        const Change& change = history_[i];
+        if (!footprint.Reaches(change.Cell))
+            continue;
+        if (consistent ? !StillConsistent(footprint, change, grid) : MayHaveRead(footprint, change))
+            return false;
+    }
+    return true;
+}
+
+// The conditions at the changed cell and in its windows, on the digits that G lost there.
+bool TrialMemo::StillConsistent(
+    const TrialFootprint& footprint, const Change& change, const CandidateGrid& grid) const
+{
+    const int cell = change.Cell;
+    const auto [removed, placed] = footprint.At(cell);
+    if (placed != 0)
+        return grid.Value(cell) == placed
+            || (grid.Value(cell) == 0 && (grid.Candidates(cell) >> placed & 1) != 0);
+    const int lost = change.Digits & ~removed;
+    if (lost == 0)
+        return true;
+    if (removed != 0 && grid.Value(cell) == 0
+        && std::popcount(static_cast<unsigned>(grid.Candidates(cell) & ~removed)) < 2)
+        return false;
+    bool holds = true;
+    bits::ForEach(lost, [&](int digit) {
+        for (const int window : layout_.WindowsOf(cell))
+            holds = holds && WindowStillConsistent(footprint, window, digit, grid);
+    });
+    return holds;
+}
+
+// The trial left the window's count of digit alone (then G's count is the main line's, which
+// is never 1, and a 0 stays 0 in a new run), or the digit is placed in the window, now or by
+// the trial, or G keeps two places for it.
+bool TrialMemo::WindowStillConsistent(
+    const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const
+{
+    if (!MayHaveTouched(footprint, window, digit))
+        return true;
+    const GridLayout::Window& w = layout_.WindowAt(window);
+    const std::uint64_t removed = footprint.RemovedIn(w, digit);
+    if (removed == 0)
+        return true;
+    return std::popcount(grid.WindowCandidates(window, digit) & ~removed) >= 2
+        || footprint.PlacedIn(w, digit) != 0 || grid.WindowHolds(window, digit);
+}
+
+// The box counts even where it is no unit, as the peers of a placement.
+bool TrialMemo::MayHaveRead(const TrialFootprint& footprint, const Change& change) const
+{
+    const int cell = change.Cell;
+    if (footprint.At(cell).Removed != 0)
+        return true;
+    const std::uint64_t boxRows
+        = bits::Range(BoxOrigin(RowOf(cell)), BoxOrigin(RowOf(cell)) + BoxSize);
+    const std::uint64_t boxColumns
+        = bits::Range(BoxOrigin(ColumnOf(cell)), BoxOrigin(ColumnOf(cell)) + BoxSize);
+    bool read = false;
+    bits::ForEach(change.Digits, [&](int digit) {
+        read = read || footprint.MayHaveRemoved(digit, boxRows, boxColumns);
+        for (const int window : layout_.WindowsOf(cell))
+            read = read || MayHaveTouched(footprint, window, digit);
+    });
+    return read;
+}
+
+bool TrialMemo::MayHaveTouched(const TrialFootprint& footprint, int window, int digit) const
+{
+    const GridLayout::Window& w = layout_.WindowAt(window);
+    const std::uint64_t run = bits::Range(w.First, w.First + FrameSize);
+    switch (w.Kind) {
+    case GridLayout::WindowKind::Column:
+        return footprint.MayHaveRemoved(digit, run, bits::Bit(w.Line));
+    case GridLayout::WindowKind::Row:
+        return footprint.MayHaveRemoved(digit, bits::Bit(w.Line), run);
+    case GridLayout::WindowKind::Box:
+        break;
+    }
+    return footprint.MayHaveRemoved(
+        digit, bits::Range(w.Line, w.Line + BoxSize), bits::Range(w.First, w.First + BoxSize));
+}
+
+void TrialMemo::Remember(int cell, int digit, Outcome outcome, const Removals& removed,
+    std::span<const Placement> placed)
+{
+    int& index = recordOf_[TrialOf(cell, digit)];
+    if (index < 0) {
+        index = static_cast<int>(records_.size());
+        records_.emplace_back();
+    }
+    Record& record = records_[index];
+    record.Known = true;
+    record.Result = outcome;
+    record.CheckedUpTo = history_.size();
+    record.Footprint.Record(layout_, removed, placed, reachRows_, reachColumns_);
+}
+
+void TrialMemo::NoteMainLine(const Removals& removed)
+{
+    if (records_.empty())
+        return; // nothing to check against it
+    bits::ForEach(removed.Rows, [&](int row) {
+        bits::ForEach(removed.Cells[row][0], [&](int col) {
+            std::uint16_t digits = 0;
+            for (int digit = 1; digit <= DigitCount; ++digit)
+                digits |= (removed.Cells[row][digit] >> col & 1) << digit;
+            history_.push_back({ static_cast<std::uint16_t>(CellIndexOf(col, row)), digits });
+        });
+    });
+}
+
+} // namespace kazoru

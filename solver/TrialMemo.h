@@ -1,0 +1,94 @@
+#pragma once
+
+// What the trials of a scan found, kept across eliminations for as long as it still holds, so
+// that the scan after an elimination runs again only the trials whose outcome may have changed.
+//
+// A trial starts from the main line's resting position: no empty cell with fewer than two
+// candidates, no unit with one place for a digit. From there its deductions act only where its
+// own placements changed something. What a trial reads is therefore the candidates of the
+// cells that lost one in it (its footprint), and the candidates of their peers (the cells that
+// share a frame row, a frame column or a box with them). Two ways to vouch for a remembered
+// outcome after the main line has removed more candidates:
+//
+//  - Unchanged: the main line removed nothing that the trial read: no candidate of its
+//    footprint, and no digit that it removed from a unit of the changed cell (a placement of
+//    a digit reads it in the cell's peers, a removal counts it in the cell's units). A new run
+//    would make the same placements in the same order: the same contradiction or none, the
+//    same score bits.
+//
+//  - Still consistent (only for a trial without contradiction that left no unit without a
+//    place for a digit it does not hold, and only once both score bits are set, since its
+//    score bits may now differ): let G be the main line's position now with
+//    the trial's removals applied. If every cell the trial filled still has its digit as a
+//    candidate (or holds it), every other cell of the footprint keeps two candidates in G, and
+//    every unit in which the trial removed a digit either gets that digit (placed now or by the
+//    trial) or keeps two places for it in G, then a new run never leaves G's reach: each naked
+//    or hidden single it meets is one of the trial's own placements, so it never meets a cell
+//    without candidates. Its outcome is still "no contradiction".
+//
+// The main line's removals are kept as a history; a remembered trial is checked against the
+// part of it that came after its last check, when the scan comes to it.
+
+#include "CandidateGrid.h"
+#include "TrialFootprint.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace kazoru {
+
+class TrialMemo {
+public:
+    struct Outcome {
+        bool Contradiction = false;
+        int ScoreBits = 0; // NakedSingleBit | HiddenSingleBit as the trial's deductions set them
+        // Whether it left a unit without a place for a digit that the unit does not hold.
+        bool EmptiedUnit = false;
+    };
+
+    explicit TrialMemo(const GridLayout& layout);
+
+    // Changes state: the remembered outcome of the trial of digit at cell if the main line's
+    // removals since it was last vouched for leave it unchanged, or, with `consistent`, still
+    // consistent; otherwise the trial is forgotten and nothing is returned.
+    std::optional<Outcome> Recall(int cell, int digit, const CandidateGrid& grid, bool consistent);
+    // Changes state: records a trial run from the main line's current resting position, with
+    // the candidates it removed and the digits it placed.
+    void Remember(int cell, int digit, Outcome outcome, const Removals& removed,
+        std::span<const Placement> placed);
+    // Changes state: the main line removed these candidates since its last call.
+    void NoteMainLine(const Removals& removed);
+
+private:
+    struct Record {
+        bool Known = false;
+        Outcome Result;
+        std::size_t CheckedUpTo = 0; // the main line's history up to here is vouched for
+        TrialFootprint Footprint;
+    };
+    // A cell that the main line took candidates from.
+    struct Change {
+        std::uint16_t Cell;
+        std::uint16_t Digits;
+    };
+
+    static int TrialOf(int cell, int digit) { return cell * (DigitCount + 1) + digit; }
+    bool StillHolds(const Record& record, const CandidateGrid& grid, bool consistent) const;
+    bool StillConsistent(
+        const TrialFootprint& footprint, const Change& change, const CandidateGrid& grid) const;
+    bool WindowStillConsistent(
+        const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const;
+    bool MayHaveRead(const TrialFootprint& footprint, const Change& change) const;
+    bool MayHaveTouched(const TrialFootprint& footprint, int window, int digit) const;
+
+    const GridLayout& layout_;
+    std::vector<int> recordOf_; // per trial that has run: its record, else -1
+    std::vector<Record> records_;
+    std::vector<Change> history_;
+    RowMasks reachRows_ {}; // scratch for TrialFootprint::Record
+    RowMasks reachColumns_ {};
+};
+
+} // namespace kazoru
