@@ -2,6 +2,7 @@
 
 // Small helpers for the 64-bit words of the solver's bitsets.
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -28,6 +29,19 @@ constexpr bool AtMostOne(std::uint64_t word)
 constexpr int Lowest(std::uint64_t word)
 {
     return std::countr_zero(word);
+}
+
+// The number of bits set in a word below 2^10 (a digit mask), by table: std::popcount is a
+// library call where the target has no instruction for it.
+inline constexpr auto SmallCounts = [] {
+    std::array<std::uint8_t, 1 << 10> counts {};
+    for (unsigned word = 1; word < counts.size(); ++word)
+        counts[word] = static_cast<std::uint8_t>(counts[word / 2] + word % 2);
+    return counts;
+}();
+constexpr int SmallCount(unsigned word)
+{
+    return SmallCounts[word];
 }
 
 // Calls visit(position) for every set bit, lowest first.

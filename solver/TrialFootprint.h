@@ -10,9 +10,9 @@
 // The rows are kept in order, and each row's digits in order, so the masks of a trial sit in
 // one short vector.
 
+#include "Bits.h"
 #include "CandidateGrid.h"
 
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -73,7 +73,7 @@ private:
     // The index of a row and digit that the trial removed.
     int IndexOf(int row, int digit) const
     {
-        return rowStart_[row] + std::popcount(rowDigits_[row] & ((1u << digit) - 1u));
+        return rowStart_[row] + bits::SmallCount(rowDigits_[row] & ((1u << digit) - 1u));
     }
     template <typename Mask>
     std::uint64_t InWindow(const GridLayout::Window& window, int digit, Mask mask) const;

@@ -51,8 +51,7 @@ bool TrialMemo::StillConsistent(
     const int lost = change.Digits & ~removed;
     if (lost == 0)
         return true;
-    if (removed != 0 && grid.Value(cell) == 0
-        && std::popcount(static_cast<unsigned>(grid.Candidates(cell) & ~removed)) < 2)
+    if (removed != 0 && grid.Value(cell) == 0 && bits::AtMostOne(grid.Candidates(cell) & ~removed))
         return false;
     bool holds = true;
     bits::ForEach(lost, [&](int digit) {
@@ -74,7 +73,7 @@ bool TrialMemo::WindowStillConsistent(
     const std::uint64_t removed = footprint.RemovedIn(w, digit);
     if (removed == 0)
         return true;
-    return std::popcount(grid.WindowCandidates(window, digit) & ~removed) >= 2
+    return !bits::AtMostOne(grid.WindowCandidates(window, digit) & ~removed)
         || footprint.PlacedIn(w, digit) != 0 || grid.WindowHolds(window, digit);
 }
 
