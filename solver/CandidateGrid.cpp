@@ -256,6 +256,15 @@ void CandidateGrid::Eliminate(int cell, int digit)
     touchedColumns_ |= Bit(ColumnOf(cell));
 }
 
+void CandidateGrid::TakePosition(const CandidateGrid& other)
+{
+    now_ = other.now_;
+    trialStart_ = other.now_;
+    touchedRows_ = 0;
+    touchedColumns_ = 0;
+    touchedCountDigits_ = 0;
+}
+
 void CandidateGrid::CopyRowLines(RowLines& lines) const
 {
     std::copy_n(now_.Lines.begin(), FieldSize, lines.begin());

@@ -89,6 +89,8 @@ public:
     bool EmptiedUnit() const { return emptiedUnit_; }
     // Changes state: rules a candidate out for good (outside a trial, so nothing takes it back).
     void Eliminate(int cell, int digit);
+    // Changes state: takes over the position of another grid of the same layout.
+    void TakePosition(const CandidateGrid& other);
 
     // The candidates of every row now, and those removed since such a copy was taken.
     void CopyRowLines(RowLines& lines) const;

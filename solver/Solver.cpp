@@ -34,7 +34,7 @@ SolveReport Solve(BoardModel& model, const SolveOptions& options)
 {
     const GridLayout layout(model);
     CandidateGrid grid(layout, model);
-    TrialSearch search(grid, options.Cancel);
+    TrialSearch search(grid, options.Cancel, options.Threads);
     search.SolveWithTrials();
     SolveReport report;
     report.SetCellCalls = search.SetCellCalls();

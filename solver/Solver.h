@@ -25,9 +25,13 @@
 namespace kazoru {
 
 struct SolveOptions {
-    // Polled between trials, from the solving thread: once another thread sets it, the search
-    // stops, the model stays as it was and the report says Cancelled.
+    // Polled between trials: once another thread sets it, the search stops soon, the model
+    // stays as it was and the report says Cancelled.
     const std::atomic<bool>* Cancel = nullptr;
+    // The most threads the search may use, the calling thread included. More than one pays
+    // off on large layouts when nothing else runs beside the solve (one puzzle at a time);
+    // small layouts are always solved on the calling thread alone. The result is the same.
+    int Threads = 1;
 };
 
 struct SolveReport {

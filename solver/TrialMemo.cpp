@@ -4,19 +4,25 @@
 
 namespace kazoru {
 
-TrialMemo::TrialMemo(const GridLayout& layout)
-    : layout_(layout)
+TrialMemo::TrialMemo(const CandidateGrid& grid)
+    : layout_(grid.Layout())
     , recordOf_(TrialOf(CellCount, 0), -1)
 {
+    int records = 0;
+    for (const int cell : layout_.CoveredCells()) {
+        if (grid.Value(cell) == 0)
+            bits::ForEach(grid.Candidates(cell),
+                [&](int digit) { recordOf_[TrialOf(cell, digit)] = records++; });
+    }
+    records_.resize(records);
 }
 
 std::optional<TrialMemo::Outcome> TrialMemo::Recall(
     int cell, int digit, const CandidateGrid& grid, bool consistent)
 {
-    const int index = recordOf_[TrialOf(cell, digit)];
-    if (index < 0 || !records_[index].Known)
+    Record& record = records_[recordOf_[TrialOf(cell, digit)]];
+    if (!record.Known)
         return std::nullopt;
-    Record& record = records_[index];
     const bool clean = !record.Result.Contradiction && !record.Result.EmptiedUnit;
     if (!StillHolds(record, grid, consistent && clean)) {
         record.Known = false;
@@ -115,22 +121,15 @@ bool TrialMemo::MayHaveTouched(const TrialFootprint& footprint, int window, int 
 void TrialMemo::Remember(int cell, int digit, Outcome outcome, const Removals& removed,
     std::span<const Placement> placed)
 {
-    int& index = recordOf_[TrialOf(cell, digit)];
-    if (index < 0) {
-        index = static_cast<int>(records_.size());
-        records_.emplace_back();
-    }
-    Record& record = records_[index];
+    Record& record = records_[recordOf_[TrialOf(cell, digit)]];
     record.Known = true;
     record.Result = outcome;
     record.CheckedUpTo = history_.size();
-    record.Footprint.Record(layout_, removed, placed, reachRows_, reachColumns_);
+    record.Footprint.Record(layout_, removed, placed);
 }
 
 void TrialMemo::NoteMainLine(const Removals& removed)
 {
-    if (records_.empty())
-        return; // nothing to check against it
     bits::ForEach(removed.Rows, [&](int row) {
         bits::ForEach(removed.Cells[row][0], [&](int col) {
             std::uint16_t digits = 0;

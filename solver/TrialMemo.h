@@ -28,6 +28,9 @@
 //
 // The main line's removals are kept as a history; a remembered trial is checked against the
 // part of it that came after its last check, when the scan comes to it.
+//
+// Between two calls of NoteMainLine, several threads may call Recall and Remember at once, for
+// different trials.
 
 #include "CandidateGrid.h"
 #include "TrialFootprint.h"
@@ -48,7 +51,8 @@ public:
         bool EmptiedUnit = false;
     };
 
-    explicit TrialMemo(const GridLayout& layout);
+    // Room for a record of every candidate of the grid: trials are only ever run on those.
+    explicit TrialMemo(const CandidateGrid& grid);
 
     // Changes state: the remembered outcome of the trial of digit at cell if the main line's
     // removals since it was last vouched for leave it unchanged, or, with `consistent`, still
@@ -84,11 +88,9 @@ private:
     bool MayHaveTouched(const TrialFootprint& footprint, int window, int digit) const;
 
     const GridLayout& layout_;
-    std::vector<int> recordOf_; // per trial that has run: its record, else -1
+    std::vector<int> recordOf_; // per candidate at the start: its record
     std::vector<Record> records_;
     std::vector<Change> history_;
-    RowMasks reachRows_ {}; // scratch for TrialFootprint::Record
-    RowMasks reachColumns_ {};
 };
 
 } // namespace kazoru

@@ -2,121 +2,41 @@
 
 #include "Rating.h"
 
-#include <bit>
+#include <algorithm>
 
 namespace kazoru {
 
-TrialSearch::TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel)
+namespace {
+
+constexpr int BothBits = NakedSingleBit | HiddenSingleBit;
+// The cells of one run of a shared scan. Threads help only where the layout has several times
+// as many covered cells as a run: below that a scan is over before they could take part.
+constexpr int RunCells = 30;
+constexpr int CellsForWorkers = 1000;
+
+} // namespace
+
+TrialSearch::TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel, int threads)
     : grid_(grid)
-    , memo_(grid.Layout())
+    , memo_(grid)
+    , runner_(grid)
     , cancel_(cancel)
+    , mainLine_(grid)
 {
     grid_.CopyRowLines(scanStart_);
+    if (threads > 1 && std::ssize(grid.Layout().CoveredCells()) >= CellsForWorkers)
+        workers_ = std::make_unique<ScanWorkers>(grid, threads - 1);
 }
 
-void TrialSearch::Place(int cell, int digit)
+std::int64_t TrialSearch::SetCellCalls() const
 {
-    grid_.Place(cell, digit);
-    ++setCellCalls_;
-    (inTrial_ ? trialPlacements_ : mainLine_).push_back({ cell, digit });
+    return static_cast<std::int64_t>(mainLinePlaced_.size()) + runner_.SetCellCalls()
+        + (workers_ ? workers_->SetCellCalls() : 0);
 }
 
-// Passes over the field in row-major order until one places nothing; a cell without
-// candidates counts as an error and ends the call at once.
-void TrialSearch::FindNakedSingles()
+std::int64_t TrialSearch::Trials() const
 {
-    for (;;) {
-        bool placed = false;
-        for (int cell = grid_.NextNakedCell(0); cell >= 0; cell = grid_.NextNakedCell(cell + 1)) {
-            const std::uint16_t candidates = grid_.Candidates(cell);
-            if (candidates == 0) {
-                ++errorCount_;
-                return;
-            }
-            Place(cell, std::countr_zero(candidates));
-            placed = true;
-            if (TrialDecided())
-                return;
-        }
-        if (!placed)
-            return;
-        foundBits_ |= NakedSingleBit;
-    }
-}
-
-bool TrialSearch::PlaceHiddenSinglesOf(int digit)
-{
-    bool placed = false;
-    for (int unit = grid_.NextSingleUnit(digit, 0); unit >= 0;
-         unit = grid_.NextSingleUnit(digit, unit + 1)) {
-        Place(grid_.SingleCellOf(unit, digit), digit);
-        placed = true;
-        if (TrialDecided())
-            break;
-    }
-    return placed;
-}
-
-// Sweeps of naked singles, then every unit for each digit, until a sweep's unit scan places
-// nothing. An error met on the way does not stop the sweeps.
-void TrialSearch::FindHiddenSingles()
-{
-    for (;;) {
-        FindNakedSingles();
-        bool placed = false;
-        for (int digit = 1; digit <= DigitCount && !TrialDecided(); ++digit)
-            placed |= PlaceHiddenSinglesOf(digit);
-        if (!placed || TrialDecided())
-            return;
-        foundBits_ |= HiddenSingleBit;
-    }
-}
-
-// Runs from the main line's resting position and takes back all it placed; its removals are
-// what the memo keeps with its outcome.
-TrialMemo::Outcome TrialSearch::RunTrial(int cell, int digit)
-{
-    ++trials_;
-    trialPlacements_.clear();
-    grid_.BeginTrial();
-    inTrial_ = true;
-    foundBits_ = 0;
-    Place(cell, digit);
-    errorCount_ = 0;
-    FindHiddenSingles();
-    inTrial_ = false;
-    const TrialMemo::Outcome outcome { grid_.EmptiedCell(), foundBits_, grid_.EmptiedUnit() };
-    setCellCalls_ += grid_.EndTrial(removed_);
-    if (!outcome.Contradiction)
-        memo_.Remember(cell, digit, outcome, removed_, trialPlacements_);
-    return outcome;
-}
-
-// A known outcome counts as if the trial had run: its score bits are those a run would set,
-// or bits already set.
-bool TrialSearch::TryCandidate(int cell, int digit)
-{
-    constexpr int BothBits = NakedSingleBit | HiddenSingleBit;
-    const std::optional<TrialMemo::Outcome> known
-        = memo_.Recall(cell, digit, grid_, (rawScore_ & BothBits) == BothBits);
-    const TrialMemo::Outcome outcome = known ? *known : RunTrial(cell, digit);
-    rawScore_ |= outcome.ScoreBits;
-    if (!outcome.Contradiction)
-        return false;
-    grid_.Eliminate(cell, digit);
-    eliminations_.push_back({ cell, digit });
-    if (rawScore_ < EliminationScoreCap)
-        rawScore_ += EliminationScore;
-    return true;
-}
-
-// A cell without candidates makes the trial end in a contradiction whatever it does next, since
-// the cell stays so and the last pass of naked singles meets it. Once both score bits are set,
-// nothing else that the trial could do counts.
-bool TrialSearch::TrialDecided() const
-{
-    constexpr int BothBits = NakedSingleBit | HiddenSingleBit;
-    return inTrial_ && grid_.EmptiedCell() && ((rawScore_ | foundBits_) & BothBits) == BothBits;
+    return runner_.Trials() + (workers_ ? workers_->Trials() : 0);
 }
 
 bool TrialSearch::CancelRequested() const
@@ -124,21 +44,80 @@ bool TrialSearch::CancelRequested() const
     return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
 }
 
-bool TrialSearch::ScanTrials()
+// A known outcome counts as if the trial had run: its score bits are those a run would set,
+// or bits already set. The runner's grid is at the main line's position between trials.
+bool TrialSearch::ScanRun(int run, TrialRunner& runner, int knownBits, RunOutcome& outcome)
 {
-    for (const int cell : grid_.Layout().CoveredCells()) {
-        if (grid_.Value(cell) != 0)
+    const CandidateGrid& grid = runner.Grid();
+    const auto& cells = grid.Layout().CoveredCells();
+    const auto end
+        = cells.begin() + std::min<std::ptrdiff_t>((run + 1) * RunCells, std::ssize(cells));
+    for (auto cell = cells.begin() + run * RunCells; cell != end; ++cell) {
+        if (grid.Value(*cell) != 0)
             continue;
-        for (std::uint16_t digits = grid_.Candidates(cell); digits != 0; digits &= digits - 1) {
+        for (std::uint16_t digits = grid.Candidates(*cell); digits != 0; digits &= digits - 1) {
             if (CancelRequested()) {
                 cancelled_ = true;
                 return false;
             }
-            if (TryCandidate(cell, std::countr_zero(digits)))
+            const int digit = std::countr_zero(digits);
+            const std::optional<TrialMemo::Outcome> known
+                = memo_.Recall(*cell, digit, grid, knownBits == BothBits);
+            const TrialMemo::Outcome trial
+                = known ? *known : runner.Run(*cell, digit, knownBits, memo_);
+            outcome.ScoreBits |= trial.ScoreBits;
+            if (trial.Contradiction) {
+                outcome.Cell = *cell;
+                outcome.Digit = digit;
                 return true;
+            }
+        }
+    }
+    return true;
+}
+
+// Every thread takes the next run while no run before it has met a contradiction; so every
+// run before the first one that did has been scanned whole.
+bool TrialSearch::ScanTrials()
+{
+    const int runs
+        = static_cast<int>((grid_.Layout().CoveredCells().size() + RunCells - 1) / RunCells);
+    runOutcomes_.assign(runs, {});
+    std::atomic<int> next = 0;
+    std::atomic<int> firstContradiction = runs;
+    const int knownBits = rawScore_ & BothBits;
+    const auto scan = [&](TrialRunner& runner) {
+        for (int run = next++; run < firstContradiction; run = next++) {
+            if (!ScanRun(run, runner, knownBits, runOutcomes_[run]))
+                return;
+            if (runOutcomes_[run].Cell < 0)
+                continue;
+            int first = firstContradiction;
+            while (run < first && !firstContradiction.compare_exchange_weak(first, run)) { }
+        }
+    };
+    if (workers_)
+        workers_->RunTogether(grid_, runner_, scan);
+    else
+        scan(runner_);
+    if (cancelled_)
+        return false;
+    for (const RunOutcome& outcome : runOutcomes_) {
+        rawScore_ |= outcome.ScoreBits;
+        if (outcome.Cell >= 0) {
+            Eliminate(outcome.Cell, outcome.Digit);
+            return true;
         }
     }
     return false;
+}
+
+void TrialSearch::Eliminate(int cell, int digit)
+{
+    grid_.Eliminate(cell, digit);
+    eliminations_.push_back({ cell, digit });
+    if (rawScore_ < EliminationScoreCap)
+        rawScore_ += EliminationScore;
 }
 
 // Cycles of main-line deductions and a trial scan; a contradicting trial starts a new cycle.
@@ -146,11 +125,10 @@ bool TrialSearch::ScanTrials()
 void TrialSearch::SolveWithTrials()
 {
     for (;;) {
-        errorCount_ = 0;
-        foundBits_ = 0;
-        FindHiddenSingles();
-        rawScore_ |= foundBits_;
-        if (errorCount_ != 0 || grid_.EmptyCount() == 0)
+        mainLine_.Reset();
+        mainLine_.FindHiddenSingles(mainLinePlaced_, false, 0);
+        rawScore_ |= mainLine_.FoundBits();
+        if (mainLine_.ErrorCount() != 0 || grid_.EmptyCount() == 0)
             return;
         grid_.RemovedSince(scanStart_, removed_);
         memo_.NoteMainLine(removed_);

@@ -7,12 +7,22 @@
 // nothing, and a trial is run again after an elimination only when the memo cannot vouch for
 // its outcome. What the main line (outside any trial) places, and every elimination, is
 // recorded for the caller to carry over to the board model.
+//
+// A scan may be shared among threads: it is cut into runs of cells that the threads take in
+// order, each thread trying the candidates of its run on a grid of its own. The first run, in
+// scan order, whose trials met a contradiction decides the elimination, and only the score
+// bits of the trials up to that one count, as if the scan had run alone; what the threads
+// found beyond it stays in the memo.
 
 #include "CandidateGrid.h"
+#include "ScanWorkers.h"
+#include "Singles.h"
 #include "TrialMemo.h"
+#include "TrialRunner.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kazoru {
@@ -20,51 +30,51 @@ namespace kazoru {
 class TrialSearch {
 public:
     // cancel, when given, is polled between trials; once it reads true the search stops.
-    TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel);
+    // `threads` is the most threads the scans may use, the caller's included.
+    TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel, int threads);
 
     // Changes state: runs the whole search on the grid.
     void SolveWithTrials();
 
     bool Cancelled() const { return cancelled_; }
-    int ErrorCount() const { return errorCount_; }
+    int ErrorCount() const { return mainLine_.ErrorCount(); }
     int RawScore() const { return rawScore_; }
-    const std::vector<Placement>& MainLine() const { return mainLine_; }
+    const std::vector<Placement>& MainLine() const { return mainLinePlaced_; }
     const std::vector<Placement>& Eliminations() const { return eliminations_; }
     // The work done: trials run, placements and their undos.
-    std::int64_t SetCellCalls() const { return setCellCalls_; }
-    std::int64_t Trials() const { return trials_; }
+    std::int64_t SetCellCalls() const;
+    std::int64_t Trials() const;
 
 private:
-    void FindNakedSingles();
-    void FindHiddenSingles();
-    bool PlaceHiddenSinglesOf(int digit);
+    // What the trials of one run of cells found: the score bits of those up to the first
+    // contradiction, and that contradiction's cell (else -1) and digit.
+    struct RunOutcome {
+        int ScoreBits = 0;
+        int Cell = -1;
+        int Digit = 0;
+    };
+
     // One pass over the trials in scan order; true when one ran into a contradiction and its
     // candidate was eliminated.
     bool ScanTrials();
-    // The trial's outcome from the memo or from a run; true when it eliminated the candidate.
-    bool TryCandidate(int cell, int digit);
-    TrialMemo::Outcome RunTrial(int cell, int digit);
-    void Place(int cell, int digit);
-    bool TrialDecided() const;
+    // Changes state: tries the candidates of one run of cells; false when cancelled.
+    bool ScanRun(int run, TrialRunner& runner, int knownBits, RunOutcome& outcome);
+    void Eliminate(int cell, int digit);
     bool CancelRequested() const;
-    bool Robust(const void* record) const;
-    void DumpMismatch(const void* record) const;
 
     CandidateGrid& grid_;
     TrialMemo memo_;
+    TrialRunner runner_;
+    std::unique_ptr<ScanWorkers> workers_;
     const std::atomic<bool>* cancel_;
-    bool cancelled_ = false;
-    int errorCount_ = 0;
+    std::atomic<bool> cancelled_ = false;
+    Singles mainLine_;
+    std::vector<Placement> mainLinePlaced_;
     int rawScore_ = 0; // NakedSingleBit | HiddenSingleBit, plus EliminationScore per elimination
-    int foundBits_ = 0; // the score bits set by the deductions since the caller cleared them
-    bool inTrial_ = false;
-    std::vector<Placement> trialPlacements_; // of the trial running
-    Removals removed_; // by the last trial, or by the main line before a scan
+    Removals removed_; // by the main line before a scan
     RowLines scanStart_; // the main line's candidates when the memo last heard of it
-    std::vector<Placement> mainLine_;
+    std::vector<RunOutcome> runOutcomes_;
     std::vector<Placement> eliminations_;
-    std::int64_t setCellCalls_ = 0;
-    std::int64_t trials_ = 0;
 };
 
 } // namespace kazoru
