@@ -25,17 +25,18 @@ ScanWorkers::~ScanWorkers()
 void ScanWorkers::Serve(Worker& worker)
 {
     std::uint64_t served = 0;
+    std::unique_lock lock(mutex_);
     for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            started_.wait(lock, [&] { return stopping_ || round_ != served; });
-            if (stopping_)
-                return;
-            served = round_;
-        }
-        (*work_)(worker.Runner);
-        const std::lock_guard lock(mutex_);
-        if (--running_ == 0)
+        started_.wait(lock, [&] { return stopping_ || (open_ && round_ != served); });
+        if (stopping_)
+            return;
+        served = round_;
+        ++inRound_;
+        const auto* work = work_;
+        lock.unlock();
+        (*work)(worker.Runner);
+        lock.lock();
+        if (--inRound_ == 0)
             finished_.notify_one();
     }
 }
@@ -48,13 +49,14 @@ void ScanWorkers::RunTogether(
     {
         const std::lock_guard lock(mutex_);
         work_ = &work;
-        running_ = static_cast<int>(workers_.size());
         ++round_;
+        open_ = true;
     }
     started_.notify_all();
     work(own);
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&] { return running_ == 0; });
+    open_ = false;
+    finished_.wait(lock, [&] { return inRound_ == 0; });
 }
 
 std::int64_t ScanWorkers::SetCellCalls() const

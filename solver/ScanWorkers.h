@@ -2,6 +2,10 @@
 
 // Threads that share the trials of a scan with the solving thread. Each has a grid of its own,
 // brought to the main line's position before every scan, and a runner on it.
+//
+// The solving thread never waits for a worker to wake up: a worker joins a round only while
+// the round is open, and the round closes as soon as the solving thread runs out of work; then
+// it waits only for the workers inside the round. A worker that wakes late sits the round out.
 
 #include "CandidateGrid.h"
 #include "TrialRunner.h"
@@ -24,9 +28,9 @@ public:
     ScanWorkers(const ScanWorkers&) = delete;
     ScanWorkers& operator=(const ScanWorkers&) = delete;
 
-    // Changes state: brings every worker's grid to the position of `grid`, then calls work with
-    // each worker's runner and, on the calling thread, with `own`; returns when all have
-    // returned.
+    // Changes state: brings every worker's grid to the position of `grid`, then calls work on
+    // the calling thread with `own`, and with its own runner on every worker that joins in
+    // time; returns when all of these calls have returned.
     void RunTogether(
         const CandidateGrid& grid, TrialRunner& own, const std::function<void(TrialRunner&)>& work);
 
@@ -53,7 +57,8 @@ private:
     std::condition_variable started_;
     std::condition_variable finished_;
     std::uint64_t round_ = 0; // raised for every RunTogether
-    int running_ = 0; // workers still in the round
+    bool open_ = false; // workers may join the round
+    int inRound_ = 0; // workers in it
     bool stopping_ = false;
     const std::function<void(TrialRunner&)>* work_ = nullptr;
 };

@@ -67,55 +67,63 @@ bool TrialMemo::StillConsistent(
     return holds;
 }
 
-// The trial left the window's count of digit alone (then G's count is the main line's, which
-// is never 1, and a 0 stays 0 in a new run), or the digit is placed in the window, now or by
-// the trial, or G keeps two places for it.
+// G keeps two places for the digit in the window (checked first: that is the common case), or
+// the trial left the window's count of the digit alone (then G's count is the main line's,
+// which is never 1, and a 0 stays 0 in a new run), or the digit is placed in the window, now
+// or by the trial.
 bool TrialMemo::WindowStillConsistent(
     const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const
 {
-    if (!MayHaveTouched(footprint, window, digit))
-        return true;
     const GridLayout::Window& w = layout_.WindowAt(window);
-    const std::uint64_t removed = footprint.RemovedIn(w, digit);
-    if (removed == 0)
+    if (!MayHaveTouched(footprint, w, digit))
         return true;
-    return !bits::AtMostOne(grid.WindowCandidates(window, digit) & ~removed)
-        || footprint.PlacedIn(w, digit) != 0 || grid.WindowHolds(window, digit);
+    int places = 0;
+    for (std::uint64_t cells = grid.WindowCandidates(window, digit); cells != 0 && places < 2;
+         cells &= cells - 1) {
+        const int cell = GridLayout::CellOf(w, bits::Lowest(cells));
+        places += (footprint.Removed(RowOf(cell), digit) >> ColumnOf(cell) & 1) == 0 ? 1 : 0;
+    }
+    return places >= 2 || footprint.RemovedIn(w, digit) == 0 || footprint.PlacedIn(w, digit) != 0
+        || grid.WindowHolds(window, digit);
 }
 
-// The box counts even where it is no unit, as the peers of a placement.
+// A placement reads its digit in its peers, which take in the box even where the box is no
+// unit; every other read of a digit lies in a unit of the cell that lost it.
 bool TrialMemo::MayHaveRead(const TrialFootprint& footprint, const Change& change) const
 {
     const int cell = change.Cell;
     if (footprint.At(cell).Removed != 0)
         return true;
-    const std::uint64_t boxRows
-        = bits::Range(BoxOrigin(RowOf(cell)), BoxOrigin(RowOf(cell)) + BoxSize);
+    const int boxTop = BoxOrigin(RowOf(cell));
     const std::uint64_t boxColumns
         = bits::Range(BoxOrigin(ColumnOf(cell)), BoxOrigin(ColumnOf(cell)) + BoxSize);
     bool read = false;
     bits::ForEach(change.Digits, [&](int digit) {
-        read = read || footprint.MayHaveRemoved(digit, boxRows, boxColumns);
-        for (const int window : layout_.WindowsOf(cell))
-            read = read || MayHaveTouched(footprint, window, digit);
+        for (int row = boxTop; row < boxTop + BoxSize; ++row)
+            read = read || (footprint.Removed(row, digit) & boxColumns) != 0;
+        for (const int window : layout_.WindowsOf(cell)) {
+            const GridLayout::Window& w = layout_.WindowAt(window);
+            read = read
+                || (MayHaveTouched(footprint, w, digit) && footprint.RemovedIn(w, digit) != 0);
+        }
     });
     return read;
 }
 
-bool TrialMemo::MayHaveTouched(const TrialFootprint& footprint, int window, int digit) const
+bool TrialMemo::MayHaveTouched(
+    const TrialFootprint& footprint, const GridLayout::Window& window, int digit)
 {
-    const GridLayout::Window& w = layout_.WindowAt(window);
-    const std::uint64_t run = bits::Range(w.First, w.First + FrameSize);
-    switch (w.Kind) {
+    const std::uint64_t run = bits::Range(window.First, window.First + FrameSize);
+    switch (window.Kind) {
     case GridLayout::WindowKind::Column:
-        return footprint.MayHaveRemoved(digit, run, bits::Bit(w.Line));
+        return footprint.MayHaveRemoved(digit, run, bits::Bit(window.Line));
     case GridLayout::WindowKind::Row:
-        return footprint.MayHaveRemoved(digit, bits::Bit(w.Line), run);
+        return footprint.MayHaveRemoved(digit, bits::Bit(window.Line), run);
     case GridLayout::WindowKind::Box:
         break;
     }
-    return footprint.MayHaveRemoved(
-        digit, bits::Range(w.Line, w.Line + BoxSize), bits::Range(w.First, w.First + BoxSize));
+    return footprint.MayHaveRemoved(digit, bits::Range(window.Line, window.Line + BoxSize),
+        bits::Range(window.First, window.First + BoxSize));
 }
 
 void TrialMemo::Remember(int cell, int digit, Outcome outcome, const Removals& removed,

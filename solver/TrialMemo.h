@@ -85,7 +85,9 @@ private:
     bool WindowStillConsistent(
         const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const;
     bool MayHaveRead(const TrialFootprint& footprint, const Change& change) const;
-    bool MayHaveTouched(const TrialFootprint& footprint, int window, int digit) const;
+    // False when the trial surely removed digit from no cell of the window.
+    static bool MayHaveTouched(
+        const TrialFootprint& footprint, const GridLayout::Window& window, int digit);
 
     const GridLayout& layout_;
     std::vector<int> recordOf_; // per candidate at the start: its record
