@@ -3,6 +3,8 @@
 #include "SolveComparison.h"
 
 #include <QTest>
+#include <LargeLayouts.h>
+#include <PuzzleLists.h>
 #include <ReferenceSolver.h>
 #include <filesystem>
 #include <random>
@@ -15,11 +17,32 @@ namespace {
 
 constexpr int LayoutsPerRow = 4; // random positions per row of the layout table
 constexpr int MaxGivenAttempts = 2000; // a crowded layout may have too few empty cells left
+constexpr int SharingThreads = 2;
+constexpr int LargeLayoutFrames = 20; // from here on, also solve with two threads
+
+// The outcome of the benchmark's large layouts, as the solver left them before it kept a memo
+// of trials (commit b2b94a0).
+struct RecordedOutcome {
+    const char* Layout;
+    int Level;
+    int RawScore;
+    int EmptyCount;
+    int Eliminations;
+    std::uint64_t Fingerprint;
+};
+constexpr RecordedOutcome RecordedOutcomes[] {
+    { "overlap81", 3, 19, 2682, 241, 0xb234a6234ec41022 },
+    { "disjoint36", 3, 19, 2086, 103, 0x48bfef47e4482153 },
+    { "raster324", 3, 19, 1217, 2727, 0x05b607a22df49189 },
+    { "checker41", 3, 19, 1725, 1109, 0x6273eaafa2dfa72e },
+    { "offraster39", 3, 19, 1117, 381, 0xb1b75fb0f4fc57e3 },
+};
 
 } // namespace
 
 // The fast solver against the reference: the same outcome, down to every counter and piece
-// slot, on the real puzzles of the corpus and on random layouts.
+// slot, on the real puzzles of the corpus and on random layouts; on large layouts also with
+// its scans shared between two threads.
 class DifferentialTest : public QObject {
     Q_OBJECT
 
@@ -31,12 +54,19 @@ class DifferentialTest : public QObject {
         return std::uniform_int_distribution<int>(low, high)(random_);
     }
 
-    // The reference's outcome, after checking that the fast solver's is the same.
+    // The reference's outcome, after checking that the fast solver's is the same, on one
+    // thread and, where the layout is large, on two.
     testing::Solved CompareSolvers(const BoardModel& position, const std::string& name)
     {
         testing::Solved reference = testing::SolveCopy(position, &ReferenceSolve);
-        const std::string difference
+        std::string difference
             = testing::FirstDifference(testing::SolveCopy(position, &Solve), reference);
+        if (difference.empty() && position.FramesEnd >= LargeLayoutFrames) {
+            difference = testing::FirstDifference(
+                testing::SolveCopy(position, &SolveSharingScans), reference);
+            if (!difference.empty())
+                difference = "sharing scans: " + difference;
+        }
         if (!difference.empty())
             QTest::qFail((name + ": " + difference).c_str(), __FILE__, __LINE__);
         return reference;
@@ -49,9 +79,10 @@ class DifferentialTest : public QObject {
     }
 
     // Frames within a square of spread + 3 boxes, so that they overlap the more the smaller
-    // the spread: on the raster, or anywhere as a puzzle file may place them. Then givens,
-    // each a random candidate of a random covered cell.
-    BoardModel RandomPosition(int frames, int spread, bool onRaster, int givens)
+    // the spread: on the raster, or anywhere as a puzzle file may place them. Then givens at
+    // random covered cells: random candidates, or the digits of a pattern that every raster
+    // frame accepts (such puzzles have many solutions, and no early contradiction).
+    BoardModel RandomPosition(int frames, int spread, bool onRaster, int givens, bool pattern)
     {
         BoardModel model(picture_);
         const int firstBox = Uniform(0, LastFrameOrigin / BoxSize - spread);
@@ -60,17 +91,21 @@ class DifferentialTest : public QObject {
         while (model.FramesEnd < frames)
             model.ToggleFrame(RandomFramePos(firstBox * boxStep, spread * boxStep, step));
         for (int attempt = 0; model.PiecesTop - 1 < givens && attempt < MaxGivenAttempts; ++attempt)
-            PlaceRandomCandidate(model);
+            PlaceRandomGiven(model, pattern);
         return model;
     }
 
-    // Tries the digits in turn from a random one on, so that the cell gets a candidate if it
-    // is empty and has one.
-    void PlaceRandomCandidate(BoardModel& model)
+    // A random candidate tries the digits in turn from a random one on, so that the cell
+    // gets one if it is empty and has one.
+    void PlaceRandomGiven(BoardModel& model, bool pattern)
     {
         const std::int32_t frame = model.FrameList()[Uniform(0, model.FramesEnd - 1)];
         const int col = ColumnOf(frame) + Uniform(0, FrameSize - 1);
         const int row = RowOf(frame) + Uniform(0, FrameSize - 1);
+        if (pattern) {
+            model.SetCell(col, row, bench::PatternDigit(col, row));
+            return;
+        }
         const int first = Uniform(1, DigitCount);
         for (int i = 0; i < DigitCount && model.CellAt(col, row).Value == 0; ++i)
             model.SetCell(col, row, (first + i - 1) % DigitCount + 1);
@@ -110,21 +145,32 @@ private Q_SLOTS:
     }
 
     // Few givens leave several solutions and many trials; random givens soon contradict, some
-    // only after eliminations.
+    // only after eliminations. Large layouts run many trials again after eliminations, which
+    // the fast solver answers from its memo where it can.
     void randomLayouts_data()
     {
         QTest::addColumn<int>("frames");
         QTest::addColumn<int>("spread");
         QTest::addColumn<bool>("onRaster");
         QTest::addColumn<int>("givens");
-        QTest::newRow("one frame, sparse") << 1 << 0 << true << 18;
-        QTest::newRow("one frame, dense") << 1 << 0 << true << 40;
-        QTest::newRow("two frames") << 2 << 2 << true << 18;
-        QTest::newRow("three frames") << 3 << 2 << true << 20;
-        QTest::newRow("four frames, heavily overlapping") << 4 << 1 << true << 25;
-        QTest::newRow("five frames") << 5 << 2 << true << 25;
-        QTest::newRow("ten frames, loose, dense") << 10 << 8 << true << 100;
-        QTest::newRow("three frames off the raster") << 3 << 2 << false << 20;
+        QTest::addColumn<bool>("pattern");
+        QTest::addColumn<int>("layouts");
+        QTest::newRow("one frame, sparse") << 1 << 0 << true << 18 << false << LayoutsPerRow;
+        QTest::newRow("one frame, dense") << 1 << 0 << true << 40 << false << LayoutsPerRow;
+        QTest::newRow("two frames") << 2 << 2 << true << 18 << false << LayoutsPerRow;
+        QTest::newRow("three frames") << 3 << 2 << true << 20 << false << LayoutsPerRow;
+        QTest::newRow("four frames, heavily overlapping")
+            << 4 << 1 << true << 25 << false << LayoutsPerRow;
+        QTest::newRow("five frames") << 5 << 2 << true << 25 << false << LayoutsPerRow;
+        QTest::newRow("ten frames, loose, dense")
+            << 10 << 8 << true << 100 << false << LayoutsPerRow;
+        QTest::newRow("three frames off the raster")
+            << 3 << 2 << false << 20 << false << LayoutsPerRow;
+        QTest::newRow("twenty frames, pattern") << 20 << 6 << true << 140 << true << 1;
+        QTest::newRow("twenty frames off the raster") << 20 << 6 << false << 30 << false << 2;
+        QTest::newRow("sixty frames, pattern") << 60 << 15 << true << 1300 << true << 2;
+        QTest::newRow("sixty frames, random givens") << 60 << 12 << true << 80 << false << 1;
+        QTest::newRow("sixty frames off the raster") << 60 << 15 << false << 140 << false << 1;
     }
 
     void randomLayouts()
@@ -133,10 +179,51 @@ private Q_SLOTS:
         QFETCH(int, spread);
         QFETCH(bool, onRaster);
         QFETCH(int, givens);
+        QFETCH(bool, pattern);
+        QFETCH(int, layouts);
         random_.seed(frames * 1000 + givens);
-        for (int layout = 0; layout < LayoutsPerRow && !QTest::currentTestFailed(); ++layout) {
-            const BoardModel position = RandomPosition(frames, spread, onRaster, givens);
+        for (int layout = 0; layout < layouts && !QTest::currentTestFailed(); ++layout) {
+            const BoardModel position = RandomPosition(frames, spread, onRaster, givens, pattern);
             CompareSolvers(position, "layout " + std::to_string(layout));
+        }
+    }
+
+    // The large layouts of the benchmark, against their outcome recorded from the solver
+    // before it kept a memo (the reference takes hours on these): level, raw score, empty
+    // cells, eliminations and a hash of everything the solve leaves (Fingerprint).
+    void largeLayouts_data()
+    {
+        if (!testing::WholeCorpus())
+            QSKIP("long: run with KAZORU_WHOLE_CORPUS set (ctest --preset long)");
+        QTest::addColumn<std::string>("layout");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("rawScore");
+        QTest::addColumn<int>("empty");
+        QTest::addColumn<int>("eliminations");
+        QTest::addColumn<quint64>("fingerprint");
+        for (const auto& [name, level, raw, empty, eliminations, fingerprint] : RecordedOutcomes)
+            QTest::addRow("%s", name) << std::string(name) << level << raw << empty << eliminations
+                                      << quint64(fingerprint);
+    }
+
+    void largeLayouts()
+    {
+        QFETCH(std::string, layout);
+        QFETCH(int, level);
+        QFETCH(int, rawScore);
+        QFETCH(int, empty);
+        QFETCH(int, eliminations);
+        QFETCH(quint64, fingerprint);
+        BoardModel position(picture_);
+        storage::LoadPuzzleLists(position, bench::LayoutLists(bench::FindLargeLayout(layout)));
+        for (const testing::SolveFunction solve :
+            { testing::SolveFunction(&Solve), &SolveSharingScans }) {
+            const testing::Solved solved = testing::SolveCopy(position, solve);
+            QCOMPARE(solved.Model.Level, level);
+            QCOMPARE(solved.Report.RawScore, rawScore);
+            QCOMPARE(solved.Model.EmptyCount, empty);
+            QCOMPARE(solved.Report.Eliminations, std::int64_t(eliminations));
+            QCOMPARE(quint64(Fingerprint(solved)), fingerprint);
         }
     }
 };

@@ -3,8 +3,10 @@
 #include "SolveComparison.h"
 
 #include <QTest>
+#include <LargeLayouts.h>
 #include <Texts.h>
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <vector>
 
@@ -236,6 +238,38 @@ private Q_SLOTS:
 
         model.RebuildBoard();
         QVERIFY(testing::SameState(model, before));
+    }
+
+    // A solve whose cancel flag is set stops at its first trial, on one thread or several, and
+    // leaves the model exactly as it was; with the flag clear the outcome is the usual one.
+    void cancelledSolveLeavesTheModel_data()
+    {
+        QTest::addColumn<Position>("puzzle");
+        QTest::addColumn<int>("threads");
+        QTest::newRow("classic, one thread") << FourEliminations() << 1;
+        const auto large = bench::LayoutLists(bench::FindLargeLayout("overlap81"));
+        QTest::newRow("81 frames, two threads") << Position { large.Frames, large.Pieces } << 2;
+    }
+
+    void cancelledSolveLeavesTheModel()
+    {
+        QFETCH(Position, puzzle);
+        QFETCH(int, threads);
+        const BoardModel position = Load(puzzle);
+        BoardModel model = position;
+        std::atomic<bool> cancel = true;
+
+        QVERIFY(Solve(model, SolveOptions { &cancel, threads }).Cancelled);
+        QVERIFY(testing::SameState(model, position));
+        QCOMPARE(model.Level, position.Level);
+        QCOMPARE(model.ErrorCount, position.ErrorCount);
+
+        cancel = false;
+        testing::Solved clear { position, {} };
+        clear.Report = Solve(clear.Model, SolveOptions { &cancel, threads });
+        QVERIFY(!clear.Report.Cancelled);
+        QCOMPARE(
+            testing::FirstDifference(clear, testing::SolveCopy(position, &Solve)), std::string());
     }
 };
 
