@@ -3,13 +3,19 @@
 // headless (NullPictureSink) and, as in the window, with a board picture attached: there the
 // reference draws a glyph for every placement and undo, the fast solver only for the
 // placements it keeps.
+//
+// And the fast solver alone on the large generated layouts (LargeLayouts.h), in wall time, on
+// one thread and sharing its scans among all cores.
 
 #include <BoardPicture.h>
+#include <LargeLayouts.h>
+#include <PuzzleLists.h>
 #include <ReferenceSolver.h>
 #include <Solver.h>
 #include <TextPuzzle.h>
 #include <benchmark/benchmark.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace kazoru;
@@ -78,6 +84,24 @@ void WholeFile(benchmark::State& state, SolveFunction solve, PictureSink* drawin
     SolveSet(state, solve, Positions(CorpusFile(file)), *drawing);
 }
 
+SolveReport SolveAlone(BoardModel& model)
+{
+    return Solve(model);
+}
+
+SolveReport SolveSharingScans(BoardModel& model)
+{
+    return Solve(
+        model, SolveOptions { nullptr, static_cast<int>(std::thread::hardware_concurrency()) });
+}
+
+void LargeLayout(benchmark::State& state, SolveFunction solve, std::string_view name)
+{
+    std::vector<BoardModel> positions(1, BoardModel(picture));
+    storage::LoadPuzzleLists(positions[0], bench::LayoutLists(bench::FindLargeLayout(name)));
+    SolveSet(state, solve, positions, picture);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(SlowestSamurai, fast, &Solve, &picture)->Unit(benchmark::kMillisecond);
@@ -102,5 +126,19 @@ BENCHMARK_CAPTURE(WholeFile, samurai_extreme_fast, &Solve, &picture, ExtremeSamu
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeFile, samurai_extreme_reference, &ReferenceSolve, &picture, ExtremeSamurai)
     ->Unit(benchmark::kMillisecond);
+
+// Every large layout, alone and sharing its scans.
+const bool largeLayoutsRegistered = [] {
+    for (const bench::LargeLayout& layout : bench::LargeLayouts()) {
+        const std::string name(layout.Name);
+        for (const auto& [suffix, solve] :
+            { std::pair { "", &SolveAlone }, { "_sharing", &SolveSharingScans } })
+            benchmark::RegisterBenchmark(
+                ("LargeLayout/" + name + suffix).c_str(), LargeLayout, solve, layout.Name)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    }
+    return true;
+}();
 
 BENCHMARK_MAIN();
