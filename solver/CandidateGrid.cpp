@@ -117,12 +117,20 @@ inline void CandidateGrid::CountDown(int cell, int digit)
         if (count > 1)
             continue;
         SetSingle(digit, window, count == 1);
-        if (count == 0 && !emptiedUnit_
+        if (count == 0 && !emptiedTooMany_
             && (digit != placingDigit_
                 || !GridLayout::Contains(layout_.WindowAt(window), placingCell_)))
-            emptiedUnit_ = true;
+            NoteEmptiedWindow(window, digit);
     }
     touchedCountDigits_ |= 1u << digit;
+}
+
+void CandidateGrid::NoteEmptiedWindow(int window, int digit)
+{
+    if (std::ssize(emptiedWindows_) == EmptiedWindowsKept)
+        emptiedTooMany_ = true;
+    else
+        emptiedWindows_.push_back(window * WindowDigits + digit);
 }
 
 // Takes digit out of cell (col, row) but for its line bits: its candidates, its naked state
@@ -236,7 +244,8 @@ void CandidateGrid::BeginTrial()
 {
     Restore(trialStart_, now_);
     emptiedCell_ = false;
-    emptiedUnit_ = false;
+    emptiedWindows_.clear();
+    emptiedTooMany_ = false;
 }
 
 int CandidateGrid::EndTrial(Removals& removed)

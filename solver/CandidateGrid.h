@@ -83,10 +83,14 @@ public:
     // placements it took back and writes the candidates the trial removed into `removed`.
     void BeginTrial();
     int EndTrial(Removals& removed);
-    // Whether, since BeginTrial, an empty cell lost its last candidate; and whether a unit lost
-    // the last place of a digit that it does not hold.
+    // Whether, since BeginTrial, an empty cell lost its last candidate; and the windows that
+    // lost the last place of a digit that they do not hold, as window * 16 + digit (at most
+    // EmptiedWindowsKept; more set EmptiedTooMany).
     bool EmptiedCell() const { return emptiedCell_; }
-    bool EmptiedUnit() const { return emptiedUnit_; }
+    const std::vector<int>& EmptiedWindows() const { return emptiedWindows_; }
+    bool EmptiedTooMany() const { return emptiedTooMany_; }
+    static constexpr int EmptiedWindowsKept = 8;
+    static constexpr int WindowDigits = 16;
     // Changes state: rules a candidate out for good (outside a trial, so nothing takes it back).
     void Eliminate(int cell, int digit);
     // Changes state: takes over the position of another grid of the same layout.
@@ -125,6 +129,7 @@ private:
     void SetSingle(int digit, int window, bool single);
     void SetNaked(int row, int col);
     void ClearNaked(int row, int col);
+    void NoteEmptiedWindow(int window, int digit);
     // Changes now_ without noting anything: the initial load.
     void AddCandidate(int row, int col, int digit);
 
@@ -142,7 +147,8 @@ private:
     int placingCell_ = -1; // while Place runs: its cell and digit
     int placingDigit_ = 0;
     bool emptiedCell_ = false;
-    bool emptiedUnit_ = false;
+    std::vector<int> emptiedWindows_;
+    bool emptiedTooMany_ = false;
 };
 
 } // namespace kazoru

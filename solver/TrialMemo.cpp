@@ -2,6 +2,8 @@
 
 #include "Bits.h"
 
+#include <algorithm>
+
 namespace kazoru {
 
 TrialMemo::TrialMemo(const CandidateGrid& grid)
@@ -23,7 +25,7 @@ std::optional<TrialMemo::Outcome> TrialMemo::Recall(
     Record& record = records_[recordOf_[TrialOf(cell, digit)]];
     if (!record.Known)
         return std::nullopt;
-    const bool clean = !record.Result.Contradiction && !record.Result.EmptiedUnit;
+    const bool clean = !record.Result.Contradiction && !record.Unsettled;
     if (!StillHolds(record, grid, consistent && clean)) {
         record.Known = false;
         return std::nullopt;
@@ -39,7 +41,7 @@ bool TrialMemo::StillHolds(const Record& record, const CandidateGrid& grid, bool
         const Change& change = history_[i];
         if (!footprint.Reaches(change.Cell))
             continue;
-        if (consistent ? !StillConsistent(footprint, change, grid) : MayHaveRead(footprint, change))
+        if (consistent ? !StillConsistent(record, change, grid) : MayHaveRead(footprint, change))
             return false;
     }
     return true;
@@ -47,8 +49,9 @@ bool TrialMemo::StillHolds(const Record& record, const CandidateGrid& grid, bool
 
 // The conditions at the changed cell and in its windows, on the digits that G lost there.
 bool TrialMemo::StillConsistent(
-    const TrialFootprint& footprint, const Change& change, const CandidateGrid& grid) const
+    const Record& record, const Change& change, const CandidateGrid& grid) const
 {
+    const TrialFootprint& footprint = record.Footprint;
     const int cell = change.Cell;
     const auto [removed, placed] = footprint.At(cell);
     if (placed != 0)
@@ -62,7 +65,7 @@ bool TrialMemo::StillConsistent(
     bool holds = true;
     bits::ForEach(lost, [&](int digit) {
         for (const int window : layout_.WindowsOf(cell))
-            holds = holds && WindowStillConsistent(footprint, window, digit, grid);
+            holds = holds && WindowStillConsistent(record, window, digit, grid);
     });
     return holds;
 }
@@ -70,10 +73,11 @@ bool TrialMemo::StillConsistent(
 // G keeps two places for the digit in the window (checked first: that is the common case), or
 // the trial left the window's count of the digit alone (then G's count is the main line's,
 // which is never 1, and a 0 stays 0 in a new run), or the digit is placed in the window, now
-// or by the trial.
+// or by the trial, or the trial left the window without a place in a way that settles at once.
 bool TrialMemo::WindowStillConsistent(
-    const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const
+    const Record& record, int window, int digit, const CandidateGrid& grid) const
 {
+    const TrialFootprint& footprint = record.Footprint;
     const GridLayout::Window& w = layout_.WindowAt(window);
     if (!MayHaveTouched(footprint, w, digit))
         return true;
@@ -84,7 +88,8 @@ bool TrialMemo::WindowStillConsistent(
         places += (footprint.Removed(RowOf(cell), digit) >> ColumnOf(cell) & 1) == 0 ? 1 : 0;
     }
     return places >= 2 || footprint.RemovedIn(w, digit) == 0 || footprint.PlacedIn(w, digit) != 0
-        || grid.WindowHolds(window, digit);
+        || grid.WindowHolds(window, digit)
+        || std::ranges::count(record.Settled, window * CandidateGrid::WindowDigits + digit) != 0;
 }
 
 // A placement reads its digit in its peers, which take in the box even where the box is no
@@ -127,13 +132,57 @@ bool TrialMemo::MayHaveTouched(
 }
 
 void TrialMemo::Remember(int cell, int digit, Outcome outcome, const Removals& removed,
-    std::span<const Placement> placed)
+    std::span<const Placement> placed, const CandidateGrid& grid, std::span<const int> emptied,
+    bool tooMany)
 {
     Record& record = records_[recordOf_[TrialOf(cell, digit)]];
     record.Known = true;
     record.Result = outcome;
     record.CheckedUpTo = history_.size();
     record.Footprint.Record(layout_, removed, placed);
+    record.Unsettled = tooMany;
+    record.Settled.assign(emptied.begin(), emptied.end());
+    for (const int window : emptied) {
+        record.Unsettled = record.Unsettled
+            || !SettlesAtOnce(record.Footprint, window / CandidateGrid::WindowDigits,
+                window % CandidateGrid::WindowDigits, grid);
+    }
+}
+
+// The placements of digit among the peers of each place of it in the window: the same single
+// cell for all, and the place itself not filled by the trial.
+bool TrialMemo::SettlesAtOnce(
+    const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const
+{
+    const GridLayout::Window& w = layout_.WindowAt(window);
+    int taker = -1;
+    for (std::uint64_t places = grid.WindowCandidates(window, digit); places != 0;
+         places &= places - 1) {
+        const int place = GridLayout::CellOf(w, bits::Lowest(places));
+        if (footprint.At(place).Placed != 0)
+            return false;
+        const int row = RowOf(place);
+        const int col = ColumnOf(place);
+        RowMasks takers {};
+        takers[row] = footprint.Placed(row, digit) & layout_.RowSpan(place);
+        bits::ForEach(layout_.ColumnSpan(place),
+            [&](int r) { takers[r] |= footprint.Placed(r, digit) & bits::Bit(col); });
+        for (int r = BoxOrigin(row); r < BoxOrigin(row) + BoxSize; ++r)
+            takers[r] |= footprint.Placed(r, digit)
+                & bits::Range(BoxOrigin(col), BoxOrigin(col) + BoxSize);
+        int found = -1;
+        for (int r = 0; r < FieldSize; ++r) {
+            if (takers[r] == 0)
+                continue;
+            if (found >= 0 || !bits::AtMostOne(takers[r]))
+                return false;
+            found = CellIndexOf(bits::Lowest(takers[r]), r);
+        }
+        if (found < 0 || (taker >= 0 && taker != found))
+            return false;
+        taker = found;
+    }
+    return true;
 }
 
 void TrialMemo::NoteMainLine(const Removals& removed)

@@ -16,15 +16,20 @@
 //    would make the same placements in the same order: the same contradiction or none, the
 //    same score bits.
 //
-//  - Still consistent (only for a trial without contradiction that left no unit without a
-//    place for a digit it does not hold, and only once both score bits are set, since its
-//    score bits may now differ): let G be the main line's position now with
+//  - Still consistent (only for a trial without contradiction, and only once both score bits
+//    are set, since its score bits may now differ): let G be the main line's position now with
 //    the trial's removals applied. If every cell the trial filled still has its digit as a
 //    candidate (or holds it), every other cell of the footprint keeps two candidates in G, and
 //    every unit in which the trial removed a digit either gets that digit (placed now or by the
 //    trial) or keeps two places for it in G, then a new run never leaves G's reach: each naked
 //    or hidden single it meets is one of the trial's own placements, so it never meets a cell
 //    without candidates. Its outcome is still "no contradiction".
+//    A unit that the trial left without a place for a digit it does not hold breaks this, as
+//    a new run in another order may find a hidden single there - unless one placement of the
+//    trial takes the digit from all the unit's places at once: they are all its peers, none is
+//    filled by the trial, and no other placement of the digit is a peer of one of them. Then
+//    the unit keeps two places or more until that placement, and none after. That stays so as
+//    the main line removes more, so it is checked once, when the trial is recorded.
 //
 // The main line's removals are kept as a history; a remembered trial is checked against the
 // part of it that came after its last check, when the scan comes to it.
@@ -47,8 +52,6 @@ public:
     struct Outcome {
         bool Contradiction = false;
         int ScoreBits = 0; // NakedSingleBit | HiddenSingleBit as the trial's deductions set them
-        // Whether it left a unit without a place for a digit that the unit does not hold.
-        bool EmptiedUnit = false;
     };
 
     // Room for a record of every candidate of the grid: trials are only ever run on those.
@@ -58,16 +61,21 @@ public:
     // removals since it was last vouched for leave it unchanged, or, with `consistent`, still
     // consistent; otherwise the trial is forgotten and nothing is returned.
     std::optional<Outcome> Recall(int cell, int digit, const CandidateGrid& grid, bool consistent);
-    // Changes state: records a trial run from the main line's current resting position, with
-    // the candidates it removed and the digits it placed.
+    // Changes state: records a trial without contradiction, run from the main line's resting
+    // position, which `grid` shows: the candidates it removed, the digits it placed and the
+    // windows it left without a place for a digit they do not hold (CandidateGrid's
+    // EmptiedWindows; `tooMany` when there were more).
     void Remember(int cell, int digit, Outcome outcome, const Removals& removed,
-        std::span<const Placement> placed);
+        std::span<const Placement> placed, const CandidateGrid& grid, std::span<const int> emptied,
+        bool tooMany);
     // Changes state: the main line removed these candidates since its last call.
     void NoteMainLine(const Removals& removed);
 
 private:
     struct Record {
         bool Known = false;
+        bool Unsettled = false; // it left a unit without a place in a way a new run may not
+        std::vector<int> Settled; // the windows it left so, window * WindowDigits + digit
         Outcome Result;
         std::size_t CheckedUpTo = 0; // the main line's history up to here is vouched for
         TrialFootprint Footprint;
@@ -81,10 +89,12 @@ private:
     static int TrialOf(int cell, int digit) { return cell * (DigitCount + 1) + digit; }
     bool StillHolds(const Record& record, const CandidateGrid& grid, bool consistent) const;
     bool StillConsistent(
-        const TrialFootprint& footprint, const Change& change, const CandidateGrid& grid) const;
+        const Record& record, const Change& change, const CandidateGrid& grid) const;
     bool WindowStillConsistent(
-        const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const;
+        const Record& record, int window, int digit, const CandidateGrid& grid) const;
     bool MayHaveRead(const TrialFootprint& footprint, const Change& change) const;
+    bool SettlesAtOnce(
+        const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const;
     // False when the trial surely removed digit from no cell of the window.
     static bool MayHaveTouched(
         const TrialFootprint& footprint, const GridLayout::Window& window, int digit);

@@ -11,11 +11,11 @@ TrialMemo::Outcome TrialRunner::Run(int cell, int digit, int knownBits, TrialMem
     placed_.push_back({ cell, digit });
     singles_.Reset();
     singles_.FindHiddenSingles(placed_, true, knownBits);
-    const TrialMemo::Outcome outcome { grid_.EmptiedCell(), singles_.FoundBits(),
-        grid_.EmptiedUnit() };
+    const TrialMemo::Outcome outcome { grid_.EmptiedCell(), singles_.FoundBits() };
     setCellCalls_ += static_cast<std::int64_t>(placed_.size()) + grid_.EndTrial(removed_);
     if (!outcome.Contradiction)
-        memo.Remember(cell, digit, outcome, removed_, placed_);
+        memo.Remember(cell, digit, outcome, removed_, placed_, grid_, grid_.EmptiedWindows(),
+            grid_.EmptiedTooMany());
     return outcome;
 }
 

@@ -31,11 +31,11 @@ struct RecordedOutcome {
     std::uint64_t Fingerprint;
 };
 constexpr RecordedOutcome RecordedOutcomes[] {
-    { "overlap81", 3, 19, 2682, 241, 0xb234a6234ec41022 },
-    { "disjoint36", 3, 19, 2086, 103, 0x48bfef47e4482153 },
-    { "raster324", 3, 19, 1217, 2727, 0x05b607a22df49189 },
-    { "checker41", 3, 19, 1725, 1109, 0x6273eaafa2dfa72e },
-    { "offraster39", 3, 19, 1117, 381, 0xb1b75fb0f4fc57e3 },
+    { "overlap81", 3, 19, 2682, 241, 0x38141d2c67225c9c },
+    { "disjoint36", 3, 19, 2086, 103, 0xac3b115aff803969 },
+    { "raster324", 3, 19, 1217, 2727, 0xc0742bbd5e11d817 },
+    { "checker41", 3, 19, 1725, 1109, 0x434dc4893c0559f8 },
+    { "offraster39", 3, 19, 1117, 381, 0x37fc23364948e655 },
 };
 
 } // namespace
