@@ -22,14 +22,17 @@ int WordsFor(int items, int perWord)
     return (items + perWord - 1) / perWord;
 }
 
-// The candidates in `before` that are gone in `after`, per digit and at digit 0 for any; true
-// when there are any.
-bool Difference(const DigitMasks& before, const DigitMasks& after, DigitMasks& removed)
+// The candidates in `before` that are gone in `after`, per digit and at digit 0 for any, and
+// the digits with any; true when there are any.
+bool Difference(
+    const DigitMasks& before, const DigitMasks& after, DigitMasks& removed, std::uint16_t& digits)
 {
     removed[0] = 0;
+    digits = 0;
     for (int digit = 1; digit <= DigitCount; ++digit) {
         removed[digit] = before[digit] & ~after[digit];
         removed[0] |= removed[digit];
+        digits |= removed[digit] != 0 ? 1u << digit : 0u;
     }
     return removed[0] != 0;
 }
@@ -252,8 +255,10 @@ int CandidateGrid::EndTrial(Removals& removed)
 {
     const int placements = trialStart_.EmptyCount - now_.EmptyCount;
     removed.Rows = touchedRows_;
-    bits::ForEach(touchedRows_,
-        [&](int row) { Difference(trialStart_.Lines[row], now_.Lines[row], removed.Cells[row]); });
+    bits::ForEach(touchedRows_, [&](int row) {
+        Difference(
+            trialStart_.Lines[row], now_.Lines[row], removed.Cells[row], removed.Digits[row]);
+    });
     Restore(now_, trialStart_);
     return placements;
 }
@@ -283,7 +288,7 @@ void CandidateGrid::RemovedSince(const RowLines& lines, Removals& removed) const
 {
     removed.Rows = 0;
     for (int row = 0; row < FieldSize; ++row) {
-        if (Difference(lines[row], now_.Lines[row], removed.Cells[row]))
+        if (Difference(lines[row], now_.Lines[row], removed.Cells[row], removed.Digits[row]))
             removed.Rows |= Bit(row);
     }
 }

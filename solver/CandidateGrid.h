@@ -46,10 +46,11 @@ using DigitMasks = std::array<std::uint64_t, DigitCount + 1>;
 
 // For each row, per digit the columns of the cells whose candidate it is (RowLines) or that
 // lost it (Removals); digit 0 unused. Removals also keeps at digit 0 the columns of the cells
-// that lost any.
+// that lost any, and per row the digits lost there.
 using RowLines = std::array<DigitMasks, FieldSize>;
 struct Removals {
     RowLines Cells {};
+    std::array<std::uint16_t, FieldSize> Digits {};
     std::uint64_t Rows = 0; // bit r: row r has a removal
 };
 

@@ -68,6 +68,14 @@ public:
     // bits of columns, and its column span as bits of rows.
     std::uint64_t RowSpan(int cell) const { return rowSpans_[cell]; }
     std::uint64_t ColumnSpan(int cell) const { return columnSpans_[cell]; }
+    // Whether two covered cells share a frame row, a frame column or a box.
+    bool ArePeers(int cell, int other) const
+    {
+        return (RowOf(cell) == RowOf(other) && (rowSpans_[cell] >> ColumnOf(other) & 1) != 0)
+            || (ColumnOf(cell) == ColumnOf(other) && (columnSpans_[cell] >> RowOf(other) & 1) != 0)
+            || (BoxOrigin(RowOf(cell)) == BoxOrigin(RowOf(other))
+                && BoxOrigin(ColumnOf(cell)) == BoxOrigin(ColumnOf(other)));
+    }
     // Adds the cells that share a frame row, a frame column or a box with a covered cell, and
     // the cell itself: those whose candidates a placement there can change. The row span and
     // the box go into `rows` (a word per row), the column span into `columns` (a word per

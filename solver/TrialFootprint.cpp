@@ -22,27 +22,18 @@ void TrialFootprint::Record(
     words_.assign(RowsStart + rowCount_, 0);
     masksStart_ = static_cast<std::uint16_t>(words_.size());
     bits::ForEach(rows, [&](int row) {
-        std::uint64_t info = (words_.size() - masksStart_) / 2 << RowDigitBits;
-        for (int digit = 1; digit <= DigitCount; ++digit) {
-            const std::uint64_t columns = removed.Cells[row][digit];
-            if (columns == 0)
-                continue;
+        const DigitMasks& cells = removed.Cells[row];
+        std::uint64_t info = (words_.size() - masksStart_) << RowDigitBits;
+        bits::ForEach(removed.Digits[row], [&](int digit) {
             info |= 1u << digit;
-            words_.push_back(columns);
-            words_.push_back(0);
+            words_.push_back(cells[digit]);
             words_[digit] |= bits::Bit(row);
-            words_[ColumnsOfDigit + digit] |= columns;
-        }
+            words_[ColumnsOfDigit + digit] |= cells[digit];
+        });
         words_[RowsStart + row - firstRow_] = info;
-        bits::ForEach(removed.Cells[row][0],
+        bits::ForEach(cells[0],
             [&](int col) { layout.AddPeers(CellIndexOf(col, row), reachRows, reachColumns); });
     });
-    for (const Placement& placement : placed) {
-        const int row = RowOf(placement.Cell);
-        const std::uint64_t info = words_[RowsStart + row - firstRow_];
-        words_[MaskIndex(info, placement.Digit) + PlacedMask]
-            |= bits::Bit(ColumnOf(placement.Cell));
-    }
     reachStart_ = static_cast<std::uint16_t>(words_.size());
     const auto [firstReachRow, reachRowCount] = AppendReach(reachRows);
     const auto [firstReachColumn, reachColumnCount] = AppendReach(reachColumns);
@@ -50,6 +41,11 @@ void TrialFootprint::Record(
     reachRowCount_ = static_cast<std::uint8_t>(reachRowCount);
     reachFirstColumn_ = static_cast<std::uint8_t>(firstReachColumn);
     reachColumnCount_ = static_cast<std::uint8_t>(reachColumnCount);
+    placed_.clear();
+    for (const Placement& placement : placed)
+        placed_.push_back(
+            static_cast<std::uint16_t>(placement.Cell * PlacementDigits + placement.Digit));
+    std::sort(placed_.begin(), placed_.end());
 }
 
 std::pair<unsigned, unsigned> TrialFootprint::AppendReach(const RowMasks& words)
@@ -63,6 +59,13 @@ std::pair<unsigned, unsigned> TrialFootprint::AppendReach(const RowMasks& words)
     return { static_cast<unsigned>(first - words.begin()), static_cast<unsigned>(end - first) };
 }
 
+int TrialFootprint::PlacedAt(int cell) const
+{
+    const auto found = std::lower_bound(placed_.begin(), placed_.end(), cell * PlacementDigits);
+    return found != placed_.end() && *found / PlacementDigits == cell ? *found % PlacementDigits
+                                                                      : 0;
+}
+
 TrialFootprint::CellChange TrialFootprint::At(int cell) const
 {
     CellChange change;
@@ -70,27 +73,23 @@ TrialFootprint::CellChange TrialFootprint::At(int cell) const
     if (index >= rowCount_)
         return change;
     const std::uint64_t info = words_[RowsStart + index];
-    const std::uint64_t* masks = &words_[masksStart_ + 2 * (info >> RowDigitBits)];
-    bits::ForEach(info & 0xFFFF, [&](int digit) {
-        change.Removed |= (masks[RemovedMask] >> ColumnOf(cell) & 1) << digit;
-        if ((masks[PlacedMask] >> ColumnOf(cell) & 1) != 0)
-            change.Placed = digit;
-        masks += 2;
-    });
+    const std::uint64_t* mask = &words_[masksStart_ + (info >> RowDigitBits)];
+    bits::ForEach(info & 0xFFFF,
+        [&](int digit) { change.Removed |= (*mask++ >> ColumnOf(cell) & 1) << digit; });
+    if (change.Removed != 0)
+        change.Placed = PlacedAt(cell);
     return change;
 }
 
-template <typename Masks>
-std::uint64_t TrialFootprint::InWindow(
-    const GridLayout::Window& window, int digit, Masks masks) const
+std::uint64_t TrialFootprint::RemovedIn(const GridLayout::Window& window, int digit) const
 {
     switch (window.Kind) {
     case GridLayout::WindowKind::Row:
-        return (masks(window.Line, digit) >> window.First) & WindowLineMask;
+        return (Removed(window.Line, digit) >> window.First) & WindowLineMask;
     case GridLayout::WindowKind::Column: {
         std::uint64_t cells = 0;
         for (int k = 0; k < FrameSize; ++k)
-            cells |= (masks(window.First + k, digit) >> window.Line & 1) << k;
+            cells |= (Removed(window.First + k, digit) >> window.Line & 1) << k;
         return cells;
     }
     case GridLayout::WindowKind::Box:
@@ -98,18 +97,16 @@ std::uint64_t TrialFootprint::InWindow(
     }
     std::uint64_t cells = 0;
     for (int k = 0; k < BoxSize; ++k)
-        cells |= ((masks(window.Line + k, digit) >> window.First) & BoxLineMask) << (BoxSize * k);
+        cells |= ((Removed(window.Line + k, digit) >> window.First) & BoxLineMask) << (BoxSize * k);
     return cells;
 }
 
-std::uint64_t TrialFootprint::RemovedIn(const GridLayout::Window& window, int digit) const
+bool TrialFootprint::PlacedIn(const GridLayout::Window& window, int digit) const
 {
-    return InWindow(window, digit, [this](int row, int d) { return Removed(row, d); });
-}
-
-std::uint64_t TrialFootprint::PlacedIn(const GridLayout::Window& window, int digit) const
-{
-    return InWindow(window, digit, [this](int row, int d) { return Placed(row, d); });
+    bool placed = false;
+    ForEachPlacement(
+        digit, [&](int cell) { placed = placed || GridLayout::Contains(window, cell); });
+    return placed;
 }
 
 } // namespace kazoru

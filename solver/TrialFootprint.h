@@ -1,17 +1,18 @@
 #pragma once
 
-// What one trial changed: per row and digit, the cells that lost the digit and the cells where
-// it was placed, and the cells whose candidates a change of these can reach. All of it lies in
-// one block of words, read in constant time per row and digit:
+// What one trial changed: per row and digit, the cells that lost the digit; the cells it
+// filled and with which digit; and the cells whose candidates a change of these can reach.
+// The masks lie in one block of words, read in constant time per row and digit:
 //
 //   words_[0 .. 9], [10 .. 19]   per digit 0..9: the rows, the columns of the cells that lost it
 //   rows firstRow_ .. + rowCount_, a word each:  bits 0..15 the digits removed in the row,
-//                                                bits 16..31 the index of its first mask pair
-//   mask pairs, a row's digits in order:         { cells that lost the digit, where it was
-//                                                  placed }, bit c = column c
+//                                                bits 16..31 the index of its first mask
+//   masks, a row's digits in order:              the cells that lost the digit, bit c = column c
 //   reach rows, then reach columns:              a word per row (the row spans and boxes of the
 //                                                cells), a word per column (the column spans,
 //                                                bit r = row r), from the first not zero on
+//
+// The filled cells are few, a sorted list of cell * 16 + digit.
 
 #include "Bits.h"
 #include "CandidateGrid.h"
@@ -33,18 +34,35 @@ public:
     void Record(
         const GridLayout& layout, const Removals& removed, std::span<const Placement> placed);
 
-    // The columns of the row whose cells lost digit, or where it was placed.
-    std::uint64_t Removed(int row, int digit) const { return Mask(row, digit, RemovedMask); }
-    std::uint64_t Placed(int row, int digit) const { return Mask(row, digit, PlacedMask); }
+    // The columns of the row whose cells lost digit.
+    std::uint64_t Removed(int row, int digit) const
+    {
+        const unsigned index = row - firstRow_;
+        if (index >= rowCount_)
+            return 0;
+        const std::uint64_t info = words_[RowsStart + index];
+        return (info >> digit & 1) != 0 ? words_[MaskIndex(info, digit)] : 0;
+    }
     // The digits a cell lost, and the digit placed there or 0.
     struct CellChange {
         std::uint16_t Removed = 0;
         int Placed = 0;
     };
     CellChange At(int cell) const;
-    // The window's cells that lost digit, or where it was placed, bit k for offset k.
+    // The digit the trial placed at cell, or 0.
+    int PlacedAt(int cell) const;
+    // The cells where the trial placed digit.
+    template <typename Visit> void ForEachPlacement(int digit, Visit visit) const
+    {
+        for (const std::uint16_t placement : placed_) {
+            if (placement % PlacementDigits == digit)
+                visit(placement / PlacementDigits);
+        }
+    }
+    // The window's cells that lost digit, bit k for offset k; whether the trial placed digit
+    // in the window.
     std::uint64_t RemovedIn(const GridLayout::Window& window, int digit) const;
-    std::uint64_t PlacedIn(const GridLayout::Window& window, int digit) const;
+    bool PlacedIn(const GridLayout::Window& window, int digit) const;
 
     // Whether a cell shares a frame row, a frame column or a box with a cell that lost a
     // candidate (or is one): only there can a change of the main line reach what it read.
@@ -65,31 +83,21 @@ public:
 private:
     static constexpr int ColumnsOfDigit = DigitCount + 1;
     static constexpr int RowsStart = 2 * (DigitCount + 1);
-    static constexpr int RemovedMask = 0;
-    static constexpr int PlacedMask = 1;
     static constexpr int RowDigitBits = 16;
+    static constexpr int PlacementDigits = 16;
 
-    std::uint64_t Mask(int row, int digit, int which) const
-    {
-        const unsigned index = row - firstRow_;
-        if (index >= rowCount_)
-            return 0;
-        const std::uint64_t info = words_[RowsStart + index];
-        return (info >> digit & 1) != 0 ? words_[MaskIndex(info, digit) + which] : 0;
-    }
-    // The index of the mask pair of a digit removed in the row that `info` describes.
+    // The index of the mask of a digit removed in the row that `info` describes.
     unsigned MaskIndex(std::uint64_t info, int digit) const
     {
         const unsigned lowerDigits = info & ((1u << digit) - 1);
-        return masksStart_ + 2 * ((info >> RowDigitBits) + bits::SmallCount(lowerDigits));
+        return masksStart_ + (info >> RowDigitBits) + bits::SmallCount(lowerDigits);
     }
-    template <typename Masks>
-    std::uint64_t InWindow(const GridLayout::Window& window, int digit, Masks masks) const;
     // Changes state: appends the words of `words` from the first to the last that is not zero,
     // and returns the index of the first and the count.
     std::pair<unsigned, unsigned> AppendReach(const RowMasks& words);
 
     std::vector<std::uint64_t> words_;
+    std::vector<std::uint16_t> placed_;
     std::uint8_t firstRow_ = 0;
     std::uint8_t rowCount_ = 0;
     std::uint16_t masksStart_ = 0;

@@ -87,7 +87,7 @@ bool TrialMemo::WindowStillConsistent(
         const int cell = GridLayout::CellOf(w, bits::Lowest(cells));
         places += (footprint.Removed(RowOf(cell), digit) >> ColumnOf(cell) & 1) == 0 ? 1 : 0;
     }
-    return places >= 2 || footprint.RemovedIn(w, digit) == 0 || footprint.PlacedIn(w, digit) != 0
+    return places >= 2 || footprint.RemovedIn(w, digit) == 0 || footprint.PlacedIn(w, digit)
         || grid.WindowHolds(window, digit)
         || std::ranges::count(record.Settled, window * CandidateGrid::WindowDigits + digit) != 0;
 }
@@ -159,25 +159,18 @@ bool TrialMemo::SettlesAtOnce(
     for (std::uint64_t places = grid.WindowCandidates(window, digit); places != 0;
          places &= places - 1) {
         const int place = GridLayout::CellOf(w, bits::Lowest(places));
-        if (footprint.At(place).Placed != 0)
+        if (footprint.PlacedAt(place) != 0)
             return false;
-        const int row = RowOf(place);
-        const int col = ColumnOf(place);
-        RowMasks takers {};
-        takers[row] = footprint.Placed(row, digit) & layout_.RowSpan(place);
-        bits::ForEach(layout_.ColumnSpan(place),
-            [&](int r) { takers[r] |= footprint.Placed(r, digit) & bits::Bit(col); });
-        for (int r = BoxOrigin(row); r < BoxOrigin(row) + BoxSize; ++r)
-            takers[r] |= footprint.Placed(r, digit)
-                & bits::Range(BoxOrigin(col), BoxOrigin(col) + BoxSize);
         int found = -1;
-        for (int r = 0; r < FieldSize; ++r) {
-            if (takers[r] == 0)
-                continue;
-            if (found >= 0 || !bits::AtMostOne(takers[r]))
-                return false;
-            found = CellIndexOf(bits::Lowest(takers[r]), r);
-        }
+        bool single = true;
+        footprint.ForEachPlacement(digit, [&](int cell) {
+            if (!layout_.ArePeers(place, cell))
+                return;
+            single = single && found < 0;
+            found = cell;
+        });
+        if (!single)
+            return false;
         if (found < 0 || (taker >= 0 && taker != found))
             return false;
         taker = found;
