@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace kazoru {
 
@@ -29,8 +30,7 @@ void GroupByKey(const std::vector<std::pair<int, int>>& pairs, int keys,
 GridLayout::GridLayout(const BoardModel& model)
     : windowByKey_(WindowKinds * CellCount, -1)
 {
-    for (int i = 0; model.Frames[i] < EndMark; ++i) {
-        const std::int32_t frame = model.Frames[i];
+    for (const std::int32_t frame : std::span(model.Frames).first(model.FramesEnd)) {
         for (int k = 0; k < FrameSize; ++k)
             AddUnit(WindowKind::Column, ColumnOf(frame) + k, RowOf(frame));
         for (int k = 0; k < FrameSize; ++k)
