@@ -79,7 +79,8 @@ void TForm1::ShowWorkWait(bool waiting)
 void TForm1::StartSolve()
 {
     RunInBackground<SolvedCopy>(
-        [position = model_](BackgroundWork::Job&) { return SolveCopy(position); },
+        [position = model_](
+            BackgroundWork::Job& job) { return SolveCopy(position, job.CancelFlag()); },
         [this](SolvedCopy& solved) {
             model_.TakeOver(solved.Model);
             StatusBar1->SetText(QString::fromStdString(solved.Report.StatusText));

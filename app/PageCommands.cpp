@@ -47,7 +47,8 @@ void TForm1::PreparePage(std::function<void(const PageContent&)> use)
     const QString answerStatus = InAnswerView() ? StatusBar1->Text() : QString();
     BeginWork(texts::PageWait);
     RunInBackground<int>(
-        [position = model_](BackgroundWork::Job&) { return EnteredLevel(position); },
+        [position = model_](
+            BackgroundWork::Job& job) { return EnteredLevel(position, job.CancelFlag()); },
         [this, answerStatus, use = std::move(use)](int& level) {
             StatusBar1->SetText(answerStatus);
             use(WindowPage(model_, openFile_, level, severalSolutionsShown_));

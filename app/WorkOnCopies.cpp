@@ -1,6 +1,7 @@
 #include "WorkOnCopies.h"
 
 #include <PuzzleLists.h>
+#include <thread>
 
 namespace kazoru {
 
@@ -18,6 +19,12 @@ BoardModel DetachedCopy(const BoardModel& position)
     return copy;
 }
 
+// The window solves one position at a time, so a large one may use every core.
+SolveOptions WindowSolveOptions(const std::atomic<bool>& cancel)
+{
+    return { .Cancel = &cancel, .Threads = static_cast<int>(std::thread::hardware_concurrency()) };
+}
+
 SearchResult CountOn(
     CompleteSearch& search, const BoardModel& position, const std::atomic<bool>& cancel)
 {
@@ -27,10 +34,10 @@ SearchResult CountOn(
 
 } // namespace
 
-SolvedCopy SolveCopy(const BoardModel& position)
+SolvedCopy SolveCopy(const BoardModel& position, const std::atomic<bool>& cancel)
 {
     SolvedCopy solved { DetachedCopy(position), {} };
-    solved.Report = Solve(solved.Model);
+    solved.Report = Solve(solved.Model, WindowSolveOptions(cancel));
     return solved;
 }
 
@@ -56,11 +63,11 @@ CompleteAnswer CompleteAnswerCopy(const BoardModel& position, const std::atomic<
 }
 
 // The rebuild drops what an answer view placed above the checkpoint.
-int EnteredLevel(const BoardModel& position)
+int EnteredLevel(const BoardModel& position, const std::atomic<bool>& cancel)
 {
     BoardModel entered = DetachedCopy(position);
     entered.RebuildBoard();
-    Solve(entered);
+    Solve(entered, WindowSolveOptions(cancel));
     return entered.Level;
 }
 

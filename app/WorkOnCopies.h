@@ -11,12 +11,13 @@
 
 namespace kazoru {
 
-// The rating solve of "解". It cannot be stopped halfway: a cancelled solve runs to its end.
+// The rating solve of "解", on every core where the layout is large enough to share its scans.
+// Setting cancel stops it soon; the copy is then of no use.
 struct SolvedCopy {
     BoardModel Model;
     SolveReport Report;
 };
-SolvedCopy SolveCopy(const BoardModel& position);
+SolvedCopy SolveCopy(const BoardModel& position, const std::atomic<bool>& cancel);
 
 // The complete search on the entered position (the frames, and the pieces below the first end
 // mark as the givens), counting to two: none, one or several. Setting cancel stops it.
@@ -32,6 +33,7 @@ struct CompleteAnswer {
 CompleteAnswer CompleteAnswerCopy(const BoardModel& position, const std::atomic<bool>& cancel);
 
 // The level that the rating solve gives the entered position, also from the answer view.
-int EnteredLevel(const BoardModel& position);
+// Setting cancel stops it soon; the level is then of no use.
+int EnteredLevel(const BoardModel& position, const std::atomic<bool>& cancel);
 
 } // namespace kazoru

@@ -98,7 +98,8 @@ SolveReport SolveSharingScans(BoardModel& model)
 void LargeLayout(benchmark::State& state, SolveFunction solve, std::string_view name)
 {
     std::vector<BoardModel> positions(1, BoardModel(picture));
-    storage::LoadPuzzleLists(positions[0], bench::LayoutLists(bench::FindLargeLayout(name)));
+    const storage::PuzzleLists lists = bench::LayoutLists(bench::FindLargeLayout(name));
+    positions[0].LoadPosition(lists.Frames, lists.Pieces);
     SolveSet(state, solve, positions, picture);
 }
 

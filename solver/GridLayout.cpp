@@ -30,7 +30,7 @@ void GroupByKey(const std::vector<std::pair<int, int>>& pairs, int keys,
 GridLayout::GridLayout(const BoardModel& model)
     : windowByKey_(WindowKinds * CellCount, -1)
 {
-    for (const std::int32_t frame : std::span(model.Frames).first(model.FramesEnd)) {
+    for (const std::int32_t frame : model.FrameList()) {
         for (int k = 0; k < FrameSize; ++k)
             AddUnit(WindowKind::Column, ColumnOf(frame) + k, RowOf(frame));
         for (int k = 0; k < FrameSize; ++k)

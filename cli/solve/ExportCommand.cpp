@@ -71,7 +71,7 @@ std::string PutSolution(const SolvedPuzzle& solved, PageContent& page)
 PageContent PageOf(const NamedPuzzle& puzzle, PageKind kind)
 {
     const SolvedPuzzle solved
-        = SolvePuzzle(puzzle, kind == PageKind::Solution ? SeveralSolutions : 0);
+        = SolvePuzzle(puzzle, kind == PageKind::Solution ? SeveralSolutions : 0, DefaultThreads());
     PageContent page = PageContentOf(solved.Model);
     std::string footer = LevelFooter(solved);
     if (kind == PageKind::Puzzle)

@@ -41,13 +41,13 @@ SolvedPuzzle::SolvedPuzzle(std::string name)
 {
 }
 
-SolvedPuzzle SolvePuzzle(const NamedPuzzle& puzzle, int countLimit)
+SolvedPuzzle SolvePuzzle(const NamedPuzzle& puzzle, int countLimit, int searchThreads)
 {
     SolvedPuzzle solved(puzzle.Name);
     solved.Model.LoadPosition(puzzle.Lists.Frames, puzzle.Lists.Pieces);
     solved.PiecesBeforeSolve = solved.Model.PiecesTop - 1;
     const auto start = std::chrono::steady_clock::now();
-    solved.Report = Solve(solved.Model);
+    solved.Report = Solve(solved.Model, { .Threads = searchThreads });
     solved.SolveTime = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
     if (countLimit > 0)

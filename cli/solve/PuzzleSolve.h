@@ -33,8 +33,10 @@ struct SolvedPuzzle {
     std::optional<SolutionCount> Count;
 };
 
-// Loads the puzzle on a board model and solves it; with countLimit 1 or more also counts its
-// solutions up to that limit. Thread-safe: each thread keeps the layout it last counted on.
-SolvedPuzzle SolvePuzzle(const NamedPuzzle& puzzle, int countLimit);
+// Loads the puzzle on a board model and solves it, the rating search on up to searchThreads
+// threads (worth it only when one puzzle is solved at a time); with countLimit 1 or more also
+// counts its solutions up to that limit. Thread-safe: each thread keeps the layout it last
+// counted on.
+SolvedPuzzle SolvePuzzle(const NamedPuzzle& puzzle, int countLimit, int searchThreads);
 
 } // namespace kazoru::cli

@@ -57,13 +57,15 @@ int RunSolveBatch(const SolveOptions& options)
 {
     Printer printer(options);
     OrderedBatch batch(options.Threads, [&](const JobOutput& output) { printer.Print(output); });
+    // Puzzles solved one at a time may each use every core.
+    const int searchThreads = options.Threads == 1 ? DefaultThreads() : 1;
     int status = ExitSuccess;
     for (const std::string& file : options.Files) {
         try {
             PuzzleInput input(file, options.Shape);
             while (std::optional<NamedPuzzle> puzzle = input.Next()) {
-                batch.Add([&options, named = std::move(*puzzle)] {
-                    return Report(SolvePuzzle(named, options.CountLimit), options);
+                batch.Add([&options, searchThreads, named = std::move(*puzzle)] {
+                    return Report(SolvePuzzle(named, options.CountLimit, searchThreads), options);
                 });
             }
         } catch (const InputError& error) {

@@ -16,11 +16,6 @@ constexpr int SmallestCountLimit = 2; // "1+" would say nothing
 // Far above any machine's cores: refuses a typo before it starts thousands of threads.
 constexpr int MostThreads = 256;
 
-int DefaultThreads()
-{
-    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
-}
-
 std::string ShapeNames()
 {
     std::string names;
@@ -156,6 +151,11 @@ private:
 SolveOptions ReadSolveOptions(int argc, char** argv)
 {
     return SolveOptionReader().Read(argc, argv);
+}
+
+int DefaultThreads()
+{
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
 }
 
 std::string SolveHelpText()

@@ -2,9 +2,9 @@
 #include "SolutionAgreement.h"
 #include "SolveComparison.h"
 
-#include <QTest>
 #include <LargeLayouts.h>
 #include <PuzzleLists.h>
+#include <QTest>
 #include <ReferenceSolver.h>
 #include <filesystem>
 #include <random>
@@ -37,6 +37,40 @@ constexpr RecordedOutcome RecordedOutcomes[] {
     { "checker41", 3, 19, 1725, 1109, 0x434dc4893c0559f8 },
     { "offraster39", 3, 19, 1117, 381, 0x37fc23364948e655 },
 };
+
+// The fast solver with a second thread scanning beside it, where the layout is large enough for
+// that.
+SolveReport SolveSharingScans(BoardModel& model)
+{
+    return Solve(model, SolveOptions { nullptr, SharingThreads });
+}
+
+// Everything a solve leaves, hashed (FNV-1a): the board's values and counters, the piece list
+// with the slot at PiecesTop, the scalars and the report but for the counts of work.
+std::uint64_t Fingerprint(const testing::Solved& solved)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&](long long value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= (value >> (8 * byte)) & 0xFF;
+            hash *= 0x100000001b3;
+        }
+    };
+    const BoardModel& model = solved.Model;
+    for (const Cell& cell : model.Board) {
+        mix(cell.Value);
+        for (int digit = 1; digit <= DigitCount; ++digit)
+            mix(cell.Counter(digit));
+    }
+    for (int slot = 0; slot <= model.PiecesTop; ++slot)
+        mix(model.Pieces[slot]);
+    for (const long long value : { model.PiecesTop, model.EmptyCount, model.ErrorCount, model.Level,
+             solved.Report.RawScore, static_cast<int>(solved.Report.Eliminations) })
+        mix(value);
+    for (const char c : solved.Report.StatusText)
+        mix(c);
+    return hash;
+}
 
 } // namespace
 
@@ -215,7 +249,8 @@ private Q_SLOTS:
         QFETCH(int, eliminations);
         QFETCH(quint64, fingerprint);
         BoardModel position(picture_);
-        storage::LoadPuzzleLists(position, bench::LayoutLists(bench::FindLargeLayout(layout)));
+        const storage::PuzzleLists lists = bench::LayoutLists(bench::FindLargeLayout(layout));
+        position.LoadPosition(lists.Frames, lists.Pieces);
         for (const testing::SolveFunction solve :
             { testing::SolveFunction(&Solve), &SolveSharingScans }) {
             const testing::Solved solved = testing::SolveCopy(position, solve);

@@ -2,8 +2,8 @@
 #include "ModelComparison.h"
 #include "SolveComparison.h"
 
-#include <QTest>
 #include <LargeLayouts.h>
+#include <QTest>
 #include <Texts.h>
 #include <algorithm>
 #include <atomic>
