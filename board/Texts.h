@@ -134,6 +134,15 @@ inline constexpr std::string_view HowToText = "マウス\n"
                                               "  Ctrl+P: 印刷　Ctrl+Q: 終了　F1: 操作方法";
 inline constexpr std::string_view AboutText = "カゾール (Kazoru)\nバージョン %s";
 
+// Puzzle maker: layouts it refuses, and running out of tries ("%s": the number of tries)
+inline constexpr std::string_view NoFrames = "枠がありません。";
+inline constexpr std::string_view MakerTooManyFrames = "枠が多すぎます（324 個まで）。";
+inline constexpr std::string_view MakerFramesOffRaster = "3 升の区切りに乗っていない枠があります。";
+inline constexpr std::string_view MakerLayoutNotSymmetric = "枠の配置が点対称ではありません。";
+inline constexpr std::string_view MakerLayoutWithoutSolution = "この枠の配置には解がありません。";
+inline constexpr std::string_view MakerTriesUsedUp
+    = "%s 回試しても、この難易度の問題はできませんでした。";
+
 // Printed and exported pages: footers, and the errors of writing a page file
 inline constexpr std::string_view LevelFooter = "レベル %d";
 inline constexpr std::string_view SeveralSolutionsFooter = "解が複数あります。その一つを示します";

@@ -1,0 +1,162 @@
+#include "TryRunner.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kazoru::maker {
+
+namespace {
+
+// How often a try reports the givens left: after this many removals tried.
+constexpr int RemovalsPerReport = 32;
+// A random fill now and then wanders into a part of the search that takes very long; a fresh
+// start with other random choices is then far quicker than going on. Each start may make this
+// many guesses per covered cell.
+constexpr int FillStarts = 8;
+constexpr std::int64_t FillGuessesPerCell = 64;
+
+bool IsSet(const std::atomic<bool>* flag)
+{
+    return flag != nullptr && flag->load(std::memory_order_relaxed);
+}
+
+std::optional<PointSymmetry> SymmetryIf(bool symmetric, std::span<const std::int32_t> frames)
+{
+    if (!symmetric)
+        return std::nullopt;
+    return PointSymmetry(frames);
+}
+
+} // namespace
+
+TryRunner::TryRunner(std::span<const std::int32_t> frames, int level, bool symmetric)
+    : frames_(frames.begin(), frames.end())
+    , level_(level)
+    , search_(frames)
+    , position_(std::make_unique<BoardModel>(picture_))
+    , scratch_(std::make_unique<BoardModel>(picture_))
+{
+    const std::optional<PointSymmetry> symmetry = SymmetryIf(symmetric, frames);
+    orbits_ = CellOrbits(search_.CoveredCells(), symmetry ? &*symmetry : nullptr);
+}
+
+TryRunner::~TryRunner() = default;
+
+TryOutcome TryRunner::Run(
+    std::uint64_t seed, const TryStop& stop, const std::function<void(int givens)>& onGivens)
+{
+    stop_ = stop;
+    SplitMix64 random(seed);
+    TryOutcome outcome;
+    if (!FillAtRandom(random, outcome.End))
+        return outcome;
+    order_ = orbits_;
+    random.Shuffle(std::span(order_));
+    if (!TakeAwayGivens(onGivens))
+        return { TryEnd::Cancelled, {}, {} };
+    outcome.Rating = RatePosition(*position_, *scratch_);
+    outcome.End = IsAtLevel(outcome.Rating, level_) ? TryEnd::Hit : TryEnd::Miss;
+    outcome.Givens = GivensInRowMajorOrder();
+    return outcome;
+}
+
+// The position becomes a full solution drawn at random; false, with the try's end, when none
+// was found.
+bool TryRunner::FillAtRandom(SplitMix64& random, TryEnd& end)
+{
+    const SearchLimits limits { .GuessLimit
+        = FillGuessesPerCell * static_cast<std::int64_t>(search_.CoveredCells().size()),
+        .Cancel = stop_.Cancel };
+    for (int start = 0; start < FillStarts; ++start) {
+        search_.RandomSolution({}, random, limits, result_);
+        if (result_.Count != 0) {
+            position_->LoadPosition(frames_, search_.SolutionPieces(result_));
+            return true;
+        }
+        if (result_.Complete || Stopped()) {
+            end = result_.Complete ? TryEnd::NoSolution : TryEnd::Cancelled;
+            return false;
+        }
+    }
+    end = TryEnd::Miss;
+    return false;
+}
+
+// Rounds over the orbits still open; a round tries each one that has not been tried in the
+// position as it now stands. False when stopped.
+bool TryRunner::TakeAwayGivens(const std::function<void(int givens)>& onGivens)
+{
+    states_.assign(order_.size(), {});
+    int removals = 0;
+    int tried = 0;
+    for (bool triedAny = true; triedAny;) {
+        triedAny = false;
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            OrbitState& state = states_[i];
+            if (!state.Open || state.TriedAt == removals)
+                continue;
+            triedAny = true;
+            const Removal removal = TryRemoval(order_[i]);
+            if (Stopped())
+                return false;
+            state.Open = removal == Removal::TooHard;
+            removals += removal == Removal::Kept ? 1 : 0;
+            state.TriedAt = removals;
+            if (onGivens && ++tried % RemovalsPerReport == 0)
+                onGivens(position_->PiecesTop - 1);
+        }
+    }
+    return true;
+}
+
+TryRunner::Removal TryRunner::TryRemoval(const CellOrbit& orbit)
+{
+    const int cells[] { orbit.First, orbit.Second };
+    const int count = orbit.Size();
+    int digits[2];
+    for (int i = 0; i < count; ++i) {
+        digits[i] = position_->Board[cells[i]].Value;
+        position_->SetCell(ColumnOf(cells[i]), RowOf(cells[i]), 0);
+    }
+    Removal removal = Removal::Kept;
+    if (!std::all_of(cells, cells + count, [&](int cell) { return IsNakedSingle(cell); })) {
+        if (!IsUnique())
+            removal = Removal::NeedsGiven;
+        else if (level_ < MaxLevel && !IsAtMostLevel(RatePosition(*position_, *scratch_), level_))
+            removal = Removal::TooHard;
+    }
+    if (removal != Removal::Kept) {
+        for (int i = 0; i < count; ++i)
+            position_->SetCell(ColumnOf(cells[i]), RowOf(cells[i]), digits[i]);
+    }
+    return removal;
+}
+
+bool TryRunner::IsNakedSingle(int cell) const
+{
+    const auto& counters = position_->Board[cell].Counters;
+    return std::count(counters.begin(), counters.end(), 0) == 1;
+}
+
+bool TryRunner::IsUnique()
+{
+    const std::span<const std::int32_t> givens(
+        position_->Pieces.data() + 1, static_cast<std::size_t>(position_->PiecesTop - 1));
+    search_.Count(givens, { .SolutionLimit = 2, .Cancel = stop_.Cancel }, result_);
+    return result_.Complete && result_.Count == 1;
+}
+
+bool TryRunner::Stopped() const
+{
+    return IsSet(stop_.Cancel) || IsSet(stop_.Abandon);
+}
+
+std::vector<std::int32_t> TryRunner::GivensInRowMajorOrder() const
+{
+    std::vector<std::int32_t> givens(
+        position_->Pieces.begin() + 1, position_->Pieces.begin() + position_->PiecesTop);
+    std::ranges::sort(givens, {}, PieceCell);
+    return givens;
+}
+
+} // namespace kazoru::maker
