@@ -17,6 +17,7 @@ inline constexpr std::string_view UnknownOption = "unknown option %s";
 inline constexpr std::string_view MissingValue = "%s needs a value";
 inline constexpr std::string_view UnexpectedValue = "%s takes no value";
 inline constexpr std::string_view IntegerOutOfRange = "%s takes a whole number from %d to %d";
+inline constexpr std::string_view UnknownShape = "--shape takes one of: %s";
 
 // kazoru-solve
 inline constexpr std::string_view SolveTool = "kazoru-solve";
@@ -59,10 +60,43 @@ inline constexpr std::string_view SolveHelp
       "Exit status: 0 done; 1 usage error, nothing done; 2 a file could not be read or\n"
       "written, the other files done.\n";
 inline constexpr std::string_view NoFile = "no file given";
-inline constexpr std::string_view UnknownShape = "--shape takes one of: %s";
 inline constexpr std::string_view ExcludeEachOther = "%s and %s exclude each other";
 inline constexpr std::string_view OnlyWithExport = "%s goes only with --export";
 inline constexpr std::string_view NotWithExport = "%s does not go with --export";
 inline constexpr std::string_view ExportOneFile = "--export takes exactly one FILE";
+
+// kazoru-make
+inline constexpr std::string_view MakeTool = "kazoru-make";
+inline constexpr std::string_view MakeSynopsis
+    = "usage: kazoru-make (--shape NAME | --layout FILE.KZX) --level N [--number K] [--seed S]\n"
+      "                   [--symmetric] [--tries T] [-j N] --out DIR\n";
+// After the synopsis; the arguments: the shapes' names and the default tries.
+inline constexpr std::string_view MakeHelp
+    = "\n"
+      "Makes puzzles with exactly one solution that the solver rates at the level asked for,\n"
+      "each minimal for it: no given can go without a second solution or another level.\n"
+      "Writes them as puzzle files DIR/NAME-LEVEL-SEED-I.KZX (I from 1; files of the same\n"
+      "name are replaced) and prints for each:\n"
+      "  FILE givens G level L tries T millis M [partly-filled]\n"
+      "\n"
+      "  --shape NAME     the frames of a shape, placed as its text puzzles are: %s\n"
+      "  --layout FILE    the frames of a puzzle file (its digits are ignored); every frame\n"
+      "                   must lie on the 3-cell raster\n"
+      "  --level N        0 to 3: the solver's level, as \"解\" shows it\n"
+      "  --number K       how many puzzles (default 1)\n"
+      "  --seed S         the random seed (default 1): the same seed makes the same puzzles\n"
+      "  --symmetric      givens in point symmetry through the layout's centre\n"
+      "  --tries T        tries per puzzle before giving up (default %s)\n"
+      "  -j N             threads (default: one per core); the puzzles stay the same\n"
+      "  --out DIR        where the files go; created when missing\n"
+      "\n"
+      "  --help           this help\n"
+      "  --version        the version\n"
+      "\n"
+      "Exit status: 0 all made; 1 usage error, nothing done; 2 the layout refused or a file\n"
+      "not written; 3 some puzzles not made within their tries (the others are written).\n";
+inline constexpr std::string_view UnexpectedArgument = "unexpected argument %s";
+inline constexpr std::string_view ShapeOrLayout = "give either --shape or --layout";
+inline constexpr std::string_view MissingOption = "%s is missing";
 
 } // namespace kazoru::cli::texts

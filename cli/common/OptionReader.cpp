@@ -5,6 +5,7 @@
 #include <Texts.h>
 #include <algorithm>
 #include <charconv>
+#include <thread>
 
 namespace kazoru::cli {
 
@@ -94,6 +95,19 @@ private:
     std::size_t next_ = 0;
 };
 
+template <typename Number>
+Number NumberValue(std::string_view option, std::string_view value, Number minimum, Number maximum)
+{
+    Number number {};
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error == std::errc() && end == value.data() + value.size() && number >= minimum
+        && number <= maximum)
+        return number;
+    std::string message = kazoru::texts::Format(texts::IntegerOutOfRange, option);
+    message = kazoru::texts::Format(message, std::to_string(minimum));
+    throw UsageError(kazoru::texts::Format(message, std::to_string(maximum)));
+}
+
 } // namespace
 
 std::vector<std::string> ReadArguments(
@@ -102,16 +116,31 @@ std::vector<std::string> ReadArguments(
     return ArgumentReader(arguments, options).ReadAll();
 }
 
+std::vector<std::string> ReadArguments(int argc, char** argv, std::span<const Option> options)
+{
+    const std::span<char* const> all(argv, static_cast<std::size_t>(std::max(argc, 0)));
+    return ReadArguments(all.subspan(std::min<std::size_t>(all.size(), 1)), options);
+}
+
 int IntegerValue(std::string_view option, std::string_view value, int minimum, int maximum)
 {
-    int number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error == std::errc() && end == value.data() + value.size() && number >= minimum
-        && number <= maximum)
-        return number;
-    std::string message = kazoru::texts::Format(texts::IntegerOutOfRange, option);
-    message = kazoru::texts::Format(message, std::to_string(minimum));
-    throw UsageError(kazoru::texts::Format(message, std::to_string(maximum)));
+    return NumberValue(option, value, minimum, maximum);
+}
+
+std::uint64_t IntegerValue(
+    std::string_view option, std::string_view value, std::uint64_t minimum, std::uint64_t maximum)
+{
+    return NumberValue(option, value, minimum, maximum);
+}
+
+int ThreadsValue(std::string_view value)
+{
+    return IntegerValue("-j", value, 1, MostThreads);
+}
+
+int DefaultThreads()
+{
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
 }
 
 } // namespace kazoru::cli

@@ -11,6 +11,7 @@
 //
 // Anything else that starts with '-' is a usage error.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -47,8 +48,19 @@ struct Option {
 // Applies the options in the order met and returns the operands in order. Throws UsageError.
 std::vector<std::string> ReadArguments(
     std::span<char* const> arguments, std::span<const Option> options);
+// The same for main's arguments after the program's name.
+std::vector<std::string> ReadArguments(int argc, char** argv, std::span<const Option> options);
 
 // value as a whole number in minimum .. maximum; else UsageError naming the option.
 int IntegerValue(std::string_view option, std::string_view value, int minimum, int maximum);
+std::uint64_t IntegerValue(
+    std::string_view option, std::string_view value, std::uint64_t minimum, std::uint64_t maximum);
+
+// -j N: the threads of a batch, 1 .. MostThreads; else UsageError.
+int ThreadsValue(std::string_view value);
+// Without -j: one thread per core.
+int DefaultThreads();
+// Far above any machine's cores: refuses a typo before it starts thousands of threads.
+inline constexpr int MostThreads = 256;
 
 } // namespace kazoru::cli

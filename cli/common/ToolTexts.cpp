@@ -2,6 +2,7 @@
 
 #include "CliTexts.h"
 
+#include <TextPuzzle.h>
 #include <Texts.h>
 
 namespace kazoru::cli {
@@ -17,6 +18,14 @@ std::string UsageErrorText(
     const std::string line = kazoru::texts::Format(texts::UsageProblem, tool);
     return kazoru::texts::Format(line, problem) + std::string(synopsis)
         + kazoru::texts::Format(texts::MoreHelp, tool);
+}
+
+std::string ShapeNames()
+{
+    std::string names;
+    for (const storage::PuzzleShape& shape : storage::PuzzleShapes())
+        names.append(names.empty() ? "" : " ").append(shape.Name);
+    return names;
 }
 
 } // namespace kazoru::cli

@@ -1,27 +1,29 @@
 // kazoru-make: makes puzzles for a shape or the frames of a puzzle file, at a wished level, and
-// writes each as a puzzle file. Exit statuses: MakeCommandLine.h.
+// writes each as a puzzle file. Exit status: see ExitStatus.h.
 
 #include "MadePuzzleFile.h"
 #include "MakeCommandLine.h"
 #include "MakeLayout.h"
 #include "TerminalProgress.h"
 
+#include <CliTexts.h>
+#include <ExitStatus.h>
 #include <LayoutCheck.h>
 #include <PuzzleFileError.h>
 #include <Texts.h>
+#include <ToolMain.h>
 
 #include <filesystem>
 #include <iostream>
 
-using namespace kazoru;
-using namespace kazoru::cli;
+namespace kazoru::cli {
 
 namespace {
 
 int Refuse(const std::string& source, std::string_view message)
 {
     std::cerr << source << ": " << message << '\n';
-    return MakeExitBadLayout;
+    return ExitRefused;
 }
 
 class MakeCommand {
@@ -57,8 +59,10 @@ private:
             std::cout << MadePuzzleLine(path, made) << std::flush;
         } else if (made.Status == maker::MakeStatus::TriesUsedUp) {
             std::cerr << path << ": "
-                      << texts::Format(texts::MakerTriesUsedUp, std::to_string(made.Tries)) << '\n';
-            status_ = std::max(status_, MakeExitTriesUsedUp);
+                      << kazoru::texts::Format(
+                             kazoru::texts::MakerTriesUsedUp, std::to_string(made.Tries))
+                      << '\n';
+            status_ = std::max(status_, ExitTriesUsedUp);
         } else {
             status_ = Refuse(
                 layout_.Source, maker::LayoutProblemText(maker::LayoutProblem::NoSolution));
@@ -68,14 +72,14 @@ private:
     const MakeOptions& options_;
     const NamedLayout& layout_;
     TerminalProgress progress_;
-    int status_ = 0;
+    int status_ = ExitSuccess;
 };
 
 // A message of the tool's own, not about the layout.
 int Fail(std::string_view message)
 {
-    std::cerr << "kazoru-make: " << message << '\n';
-    return MakeExitBadLayout;
+    std::cerr << texts::MakeTool << ": " << message << '\n';
+    return ExitRefused;
 }
 
 int MakeAndWrite(const MakeOptions& options)
@@ -93,7 +97,7 @@ int MakeAndWrite(const MakeOptions& options)
     std::error_code error;
     std::filesystem::create_directories(options.OutDirectory, error);
     if (error)
-        return Fail(texts::Format(texts::CannotCreate, options.OutDirectory));
+        return Fail(kazoru::texts::Format(kazoru::texts::CannotCreate, options.OutDirectory));
     try {
         return MakeCommand(options, layout).Run();
     } catch (const storage::PuzzleFileError& writeError) {
@@ -103,18 +107,11 @@ int MakeAndWrite(const MakeOptions& options)
 
 } // namespace
 
+} // namespace kazoru::cli
+
 int main(int argc, char** argv)
 {
-    MakeOptions options;
-    try {
-        options = ReadMakeOptions(argc, argv);
-    } catch (const MakeUsageError& error) {
-        std::cerr << MakeUsageText(error.what());
-        return MakeExitUsage;
-    }
-    if (options.Help || options.Version) {
-        std::cout << (options.Help ? MakeHelpText() : MakeVersionLine());
-        return 0;
-    }
-    return MakeAndWrite(options);
+    using namespace kazoru::cli;
+    const ToolIdentity tool { texts::MakeTool, texts::MakeSynopsis, MakeHelpText };
+    return ToolMain(argc, argv, tool, ReadMakeOptions, MakeAndWrite);
 }

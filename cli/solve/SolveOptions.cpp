@@ -3,9 +3,8 @@
 #include <CliTexts.h>
 #include <QFile>
 #include <Texts.h>
-#include <algorithm>
+#include <ToolTexts.h>
 #include <limits>
-#include <thread>
 
 namespace kazoru::cli {
 
@@ -13,16 +12,6 @@ namespace {
 
 constexpr int DefaultCountLimit = 2;
 constexpr int SmallestCountLimit = 2; // "1+" would say nothing
-// Far above any machine's cores: refuses a typo before it starts thousands of threads.
-constexpr int MostThreads = 256;
-
-std::string ShapeNames()
-{
-    std::string names;
-    for (const storage::PuzzleShape& shape : storage::PuzzleShapes())
-        names.append(names.empty() ? "" : " ").append(shape.Name);
-    return names;
-}
 
 [[noreturn]] void Refuse(std::string_view pattern, std::string_view argument)
 {
@@ -49,15 +38,15 @@ public:
             Report("--json", ValueForm::None, [this](auto) { options_.Json = true; }),
             Report("--stats", ValueForm::None, [this](auto) { options_.Stats = true; }),
             Report("--count", ValueForm::Optional, [this](auto value) { ReadCount(value); }),
-            Report("-j", ValueForm::Required, [this](auto value) { ReadThreads(*value); }),
+            Report("-j", ValueForm::Required,
+                [this](auto value) { options_.Threads = ThreadsValue(*value); }),
             { "--export", ValueForm::Required, [this](auto value) { ReadTarget(*value); } },
             Page("--answer", ValueForm::None, [this](auto) { SetKind(PageKind::Answer); }),
             Page("--solution", ValueForm::None, [this](auto) { SetKind(PageKind::Solution); }),
             Page("--title", ValueForm::Required, [this](auto value) { export_.Title = *value; }),
             Page("--dpi", ValueForm::Required, [this](auto value) { ReadDpi(*value); }),
         };
-        const std::span<char* const> all(argv, static_cast<std::size_t>(std::max(argc, 0)));
-        options_.Files = ReadArguments(all.subspan(std::min<std::size_t>(all.size(), 1)), table);
+        options_.Files = ReadArguments(argc, argv, table);
         if (!options_.Help && !options_.Version)
             CheckCombination();
         return std::move(options_);
@@ -89,10 +78,6 @@ private:
         options_.CountLimit = value
             ? IntegerValue("--count", *value, SmallestCountLimit, std::numeric_limits<int>::max())
             : DefaultCountLimit;
-    }
-    void ReadThreads(std::string_view value)
-    {
-        options_.Threads = IntegerValue("-j", value, 1, MostThreads);
     }
     void ReadShape(std::string_view value)
     {
@@ -151,11 +136,6 @@ private:
 SolveOptions ReadSolveOptions(int argc, char** argv)
 {
     return SolveOptionReader().Read(argc, argv);
-}
-
-int DefaultThreads()
-{
-    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
 }
 
 std::string SolveHelpText()

@@ -48,9 +48,6 @@ struct SolveOptions {
 // arguments only have to be well formed.
 SolveOptions ReadSolveOptions(int argc, char** argv);
 
-// One thread per core.
-int DefaultThreads();
-
 // The usage and what every option does, for --help.
 std::string SolveHelpText();
 

@@ -7,28 +7,14 @@
 #include "SolveOptions.h"
 
 #include <CliTexts.h>
-#include <ExitStatus.h>
-#include <ToolTexts.h>
-#include <iostream>
+#include <ToolMain.h>
 
 using namespace kazoru::cli;
 
 int main(int argc, char** argv)
 {
-    SolveOptions options;
-    try {
-        options = ReadSolveOptions(argc, argv);
-    } catch (const UsageError& error) {
-        std::cerr << UsageErrorText(texts::SolveTool, texts::SolveSynopsis, error.what());
-        return ExitUsage;
-    }
-    if (options.Help) {
-        std::cout << SolveHelpText();
-        return ExitSuccess;
-    }
-    if (options.Version) {
-        std::cout << VersionLine(texts::SolveTool);
-        return ExitSuccess;
-    }
-    return options.Export ? RunExport(options) : RunSolveBatch(options);
+    const ToolIdentity tool { texts::SolveTool, texts::SolveSynopsis, SolveHelpText };
+    return ToolMain(argc, argv, tool, ReadSolveOptions, [](const SolveOptions& options) {
+        return options.Export ? RunExport(options) : RunSolveBatch(options);
+    });
 }

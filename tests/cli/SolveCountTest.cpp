@@ -4,7 +4,7 @@
 // counts.txt holds three classic puzzles: one solution, 125 solutions and none (the last two
 // are tdoku's test puzzles, BSD-2-Clause); samurai.txt a samurai with a few givens.
 
-#include "SolveRun.h"
+#include "ToolRun.h"
 
 #include <QFile>
 #include <QTest>
@@ -64,8 +64,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, count);
         QFETCH(QByteArrayList, solutions);
-        const SolveRun plain = RunSolve({ u"--summary"_s, u"counts.txt"_s });
-        const SolveRun counted = RunSolve({ u"--summary"_s, count, u"counts.txt"_s });
+        const ToolRun plain = RunSolve({ u"--summary"_s, u"counts.txt"_s });
+        const ToolRun counted = RunSolve({ u"--summary"_s, count, u"counts.txt"_s });
         QCOMPARE(counted.Status, 0);
         QCOMPARE(SolutionsOfSummary(counted.Out), solutions);
         const QList<QByteArray> plainLines = Lines(plain.Out);
@@ -118,7 +118,7 @@ private Q_SLOTS:
     // "--count N" is no count limit: N is a file.
     void limitOnlyAfterEquals()
     {
-        const SolveRun run = RunSolve({ u"--summary"_s, u"--count"_s, u"5"_s, u"classic.txt"_s });
+        const ToolRun run = RunSolve({ u"--summary"_s, u"--count"_s, u"5"_s, u"classic.txt"_s });
         QCOMPARE(run.Status, 2);
         QVERIFY(run.Errors.startsWith("5: "));
         QVERIFY(run.Out.endsWith(" solutions 1\n"));
@@ -131,10 +131,10 @@ private Q_SLOTS:
         QFile counts(classic + u"tdoku_test_multiple.counts.txt"_s);
         if (!counts.open(QIODevice::ReadOnly))
             QSKIP("no puzzle corpus");
-        const SolveRun multiple = RunSolve(
+        const ToolRun multiple = RunSolve(
             { u"--summary"_s, u"--count=1000"_s, classic + u"tdoku_test_multiple.txt"_s });
         QCOMPARE(SolutionsOfSummary(multiple.Out), Lines(counts.readAll()));
-        const SolveRun none = RunSolve(
+        const ToolRun none = RunSolve(
             { u"--summary"_s, u"--count=1000"_s, classic + u"tdoku_test_nosolution.txt"_s });
         const QList<QByteArray> noCounts = SolutionsOfSummary(none.Out);
         QCOMPARE(noCounts.size(), 10);

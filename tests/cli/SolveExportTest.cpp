@@ -1,7 +1,7 @@
 // kazoru-solve --export, run without a display: the page files of each format, one per puzzle
 // (or one PDF page each), what each kind of page shows, and failures that leave nothing behind.
 
-#include "SolveRun.h"
+#include "ToolRun.h"
 
 #include <QFile>
 #include <QImage>
@@ -72,12 +72,12 @@ class SolveExportTest : public QObject {
     QStringList Entries() const { return QDir(directory_->path()).entryList(QDir::Files); }
 
     // Exports and checks that nothing went to standard output.
-    SolveRun Export(const char* target, const QStringList& arguments)
+    ToolRun Export(const char* target, const QStringList& arguments)
     {
-        const SolveRun run = RunSolve(QStringList { u"--export"_s, PathOf(target) } + arguments);
+        const ToolRun run = RunSolve(QStringList { u"--export"_s, PathOf(target) } + arguments);
         if (!run.Out.isEmpty())
             qWarning("standard output: %s", run.Out.constData());
-        return run.Out.isEmpty() ? run : SolveRun();
+        return run.Out.isEmpty() ? run : ToolRun();
     }
 
 private Q_SLOTS:
@@ -138,7 +138,7 @@ private Q_SLOTS:
     // A message and status 2; no half-written file, and the files written before stay.
     void failuresLeaveNothingHalfWritten()
     {
-        const SolveRun noFolder = Export("missing/page.png", { u"classic.txt"_s });
+        const ToolRun noFolder = Export("missing/page.png", { u"classic.txt"_s });
         QCOMPARE(noFolder.Status, 2);
         const QString message = ToQString(kazoru::texts::Format(
             kazoru::texts::ExportCannotWrite, PathOf("missing/page.png").toStdString()));

@@ -1,7 +1,7 @@
 // kazoru-solve's output beside the text report: JSON lines with the report's values, the same
 // output on several threads as on one, and puzzles read from standard input.
 
-#include "SolveRun.h"
+#include "ToolRun.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -67,7 +67,7 @@ private Q_SLOTS:
     void jsonCarriesTheReportsValues()
     {
         QFETCH(QStringList, options);
-        const SolveRun json = RunSolve(QStringList { u"--json"_s } + options + Files);
+        const ToolRun json = RunSolve(QStringList { u"--json"_s } + options + Files);
         const QList<QList<QByteArray>> reports = Reports(RunSolve(options + Files).Out);
         const QList<QByteArray> lines = Lines(json.Out);
         QCOMPARE(json.Status, 0);
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTemporaryDir directory;
         const QString path = directory.filePath(QStringLiteral("\"quoted\" \\ ナンプレ.txt"));
         QVERIFY(QFile::copy(TestDataPath(QStringLiteral("classic.txt")), path));
-        const SolveRun json = RunSolve({ u"--json"_s, path });
+        const ToolRun json = RunSolve({ u"--json"_s, path });
         QCOMPARE(Lines(json.Out).size(), 1);
         const QJsonObject object = QJsonDocument::fromJson(json.Out).object();
         QCOMPARE(object.value(u"name").toString(), path + u":1"_s);
@@ -115,9 +115,9 @@ private Q_SLOTS:
         QStringList files { u"contradiction.kzx"_s };
         for (int copy = 0; copy < 10; ++copy)
             files << u"counts.txt"_s << (copy == 5 ? u"damaged.kzx"_s : u"classic.txt"_s);
-        const SolveRun one
+        const ToolRun one
             = RunSolve(options + QStringList { u"--stats"_s, u"-j"_s, u"1"_s } + files);
-        const SolveRun three = RunSolve(options + QStringList { u"--stats"_s, u"-j3"_s } + files);
+        const ToolRun three = RunSolve(options + QStringList { u"--stats"_s, u"-j3"_s } + files);
         QCOMPARE(one.Status, 2);
         QCOMPARE(three.Status, one.Status);
         QCOMPARE(WithoutTimes(three.Out), WithoutTimes(one.Out));
@@ -139,10 +139,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, name);
-        const SolveRun fromInput = RunSolve({ u"--count"_s, u"-"_s }, FileBytes(file));
+        const ToolRun fromInput = RunSolve({ u"--count"_s, u"-"_s }, FileBytes(file));
         QCOMPARE(fromInput.Status, 0);
         QCOMPARE(fromInput.Out, RunSolve({ u"--count"_s, file }).Out);
-        const SolveRun summary = RunSolve({ u"--summary"_s, u"-"_s }, FileBytes(file));
+        const ToolRun summary = RunSolve({ u"--summary"_s, u"-"_s }, FileBytes(file));
         QVERIFY2(Lines(summary.Out).constLast().startsWith(name.toUtf8() + ' '), summary.Out);
     }
 };

@@ -1,7 +1,7 @@
 // kazoru-solve's arguments: what makes no sense is refused with status 1 before anything is
 // done; --help and --version answer on standard output.
 
-#include "SolveRun.h"
+#include "ToolRun.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,7 +62,7 @@ private Q_SLOTS:
             if (argument.startsWith(u"out."))
                 argument = directory.filePath(argument);
         }
-        const SolveRun run = RunSolve(arguments);
+        const ToolRun run = RunSolve(arguments);
         QCOMPARE(run.Status, 1);
         QCOMPARE(run.Out, QByteArray());
         if (problem.contains(u"%1"))
@@ -74,7 +74,7 @@ private Q_SLOTS:
 
     void helpTellsEveryOption()
     {
-        const SolveRun help = RunSolve({ u"--help"_s });
+        const ToolRun help = RunSolve({ u"--help"_s });
         QCOMPARE(help.Status, 0);
         QCOMPARE(help.Errors, QByteArray());
         QVERIFY(help.Out.startsWith("usage: kazoru-solve "));
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
     void versionNamesTheProjectsVersion()
     {
-        const SolveRun run = RunSolve({ u"--version"_s });
+        const ToolRun run = RunSolve({ u"--version"_s });
         QCOMPARE(run.Status, 0);
         QCOMPARE(run.Out, QByteArray("kazoru-solve " KAZORU_VERSION "\n"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-// kazoru-solve run as a user runs it: in the folder of the test data, without a display.
+// The command-line tools run as a user runs them: without a display; kazoru-solve in the folder
+// of the test data.
 
 #include <QByteArray>
 #include <QDir>
@@ -11,7 +12,7 @@
 
 namespace kazoru::testing {
 
-struct SolveRun {
+struct ToolRun {
     int Status = -1; // -1: crashed or did not finish
     QByteArray Out;
     QByteArray Errors;
@@ -22,7 +23,8 @@ inline QString TestDataPath(const QString& name = {})
     return QDir(QStringLiteral(CLI_TEST_DATA)).filePath(name);
 }
 
-inline SolveRun RunSolve(const QStringList& arguments, const QByteArray& input = {})
+inline ToolRun RunTool(const QString& program, const QStringList& arguments,
+    const QString& directory, const QByteArray& input = {})
 {
     constexpr int TimeoutMilliseconds = 120'000;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -30,17 +32,22 @@ inline SolveRun RunSolve(const QStringList& arguments, const QByteArray& input =
         environment.remove(QString::fromLatin1(name));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(TestDataPath());
-    process.start(QStringLiteral(KAZORU_SOLVE), arguments);
+    process.setWorkingDirectory(directory);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
-    SolveRun run;
+    ToolRun run;
     if (process.waitForFinished(TimeoutMilliseconds)
         && process.exitStatus() == QProcess::NormalExit)
         run.Status = process.exitCode();
     run.Out = process.readAllStandardOutput();
     run.Errors = process.readAllStandardError();
     return run;
+}
+
+inline ToolRun RunSolve(const QStringList& arguments, const QByteArray& input = {})
+{
+    return RunTool(QStringLiteral(KAZORU_SOLVE), arguments, TestDataPath(), input);
 }
 
 // The lines of text, without their line breaks.

@@ -2,12 +2,12 @@
 // thread or two, tries that run out, and what it refuses, with message and exit status.
 
 #include "MadePuzzleChecks.h"
+#include "ToolRun.h"
 
 #include <PuzzleFormat.h>
 #include <PuzzleMaker.h>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,8 +21,8 @@ namespace {
 constexpr int ExitUsage = 1;
 constexpr int ExitBadLayout = 2;
 constexpr int ExitTriesUsedUp = 3;
-constexpr int MakeTimeout = 60'000; // ms
 
+// What kazoru-make printed, as text.
 struct Run {
     int Status = -1;
     QString Out;
@@ -31,13 +31,9 @@ struct Run {
 
 Run RunMake(const QStringList& arguments, const QString& directory)
 {
-    QProcess process;
-    process.setWorkingDirectory(directory);
-    process.start(QStringLiteral(KAZORU_MAKE), arguments);
-    if (!process.waitForFinished(MakeTimeout))
-        return {};
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError()) };
+    const testing::ToolRun run
+        = testing::RunTool(QStringLiteral(KAZORU_MAKE), arguments, directory);
+    return { run.Status, QString::fromUtf8(run.Out), QString::fromUtf8(run.Errors) };
 }
 
 QByteArray PuzzleFileBytes(const Codes& frames, const Codes& pieces)
@@ -236,6 +232,14 @@ private Q_SLOTS:
         QTest::newRow("no tries")
             << classic << level1 + QStringList { QStringLiteral("--tries=0") } << ExitUsage
             << QStringLiteral("kazoru-make: --tries takes a whole number from 1 to 1000000000");
+        QTest::newRow("seed beyond 64 bits")
+            << classic << level1 + QStringList { QStringLiteral("--seed=18446744073709551616") }
+            << ExitUsage
+            << QStringLiteral("kazoru-make: --seed takes a whole number from 0 to "
+                              "18446744073709551615");
+        QTest::newRow("operand") << classic << level1 + QStringList { QStringLiteral("extra") }
+                                 << ExitUsage
+                                 << QStringLiteral("kazoru-make: unexpected argument extra");
     }
 
     // Nothing is written, not even the output directory.
