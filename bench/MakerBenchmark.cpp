@@ -8,6 +8,7 @@
 #include <TextPuzzle.h>
 #include <TryRunner.h>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <vector>
@@ -18,10 +19,11 @@ namespace {
 
 using Codes = std::vector<std::int32_t>;
 
-// Puzzles per repetition: enough for a steady figure in a second or two.
-constexpr int ClassicPuzzles = 200;
-constexpr int SamuraiPuzzles = 20;
-constexpr int FreePuzzles = 10;
+// Puzzles per run at levels 0..3: enough for a steady figure in a few seconds each.
+using LevelCounts = std::array<int, 4>;
+constexpr LevelCounts ClassicPuzzles { 2000, 2000, 500, 200 };
+constexpr LevelCounts SamuraiPuzzles { 100, 100, 50, 20 };
+constexpr LevelCounts FreePuzzles { 40, 40, 20, 20 };
 constexpr std::uint64_t Seed = 1;
 
 Codes ShapeLayout(const char* name)
@@ -107,11 +109,16 @@ Codes Samurai()
 
 } // namespace
 
+// One run each: the puzzles are the same in every run, so more runs only repeat the figure.
+#define KAZORU_MAKER_LEVEL(name, layout, level, puzzles)                                           \
+    BENCHMARK_CAPTURE(Make, name##_level##level, layout, level, puzzles[level])                    \
+        ->Iterations(1)                                                                            \
+        ->Unit(benchmark::kSecond)
 #define KAZORU_MAKER_LEVELS(name, layout, puzzles)                                                 \
-    BENCHMARK_CAPTURE(Make, name##_level0, layout, 0, puzzles)->Unit(benchmark::kSecond);          \
-    BENCHMARK_CAPTURE(Make, name##_level1, layout, 1, puzzles)->Unit(benchmark::kSecond);          \
-    BENCHMARK_CAPTURE(Make, name##_level2, layout, 2, puzzles)->Unit(benchmark::kSecond);          \
-    BENCHMARK_CAPTURE(Make, name##_level3, layout, 3, puzzles)->Unit(benchmark::kSecond)
+    KAZORU_MAKER_LEVEL(name, layout, 0, puzzles);                                                  \
+    KAZORU_MAKER_LEVEL(name, layout, 1, puzzles);                                                  \
+    KAZORU_MAKER_LEVEL(name, layout, 2, puzzles);                                                  \
+    KAZORU_MAKER_LEVEL(name, layout, 3, puzzles)
 
 KAZORU_MAKER_LEVELS(classic, Classic, ClassicPuzzles);
 KAZORU_MAKER_LEVELS(samurai, Samurai, SamuraiPuzzles);
