@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "MakerDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -100,6 +102,15 @@ bool MessageBoxDialogs::Print(const std::function<bool(QPrinter&)>& print)
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
         [&print, &printed](QPrinter* target) { printed = print(*target); });
     return preview.exec() != QDialog::Accepted || printed;
+}
+
+bool MessageBoxDialogs::ChooseMakeSettings(maker::MakeSettings& settings)
+{
+    MakerDialog dialog(settings, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings = dialog.Settings();
+    return true;
 }
 
 QString ApplicationTitle(const QString& programFileName)

@@ -3,6 +3,7 @@
 // The window's modal boxes and file dialogs behind one small interface, so that tests answer
 // them without a modal loop.
 
+#include <PuzzleMaker.h>
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -44,6 +45,10 @@ public:
     // on the printer it is given, the preview's or the chosen one, and says whether it could.
     // False when the printing failed.
     virtual bool Print(const std::function<bool(QPrinter&)>& print) = 0;
+
+    // The level, symmetry and seed of a puzzle to make, starting from settings; false when
+    // cancelled.
+    virtual bool ChooseMakeSettings(maker::MakeSettings& settings) = 0;
 };
 
 // The boxes and Qt's own file dialogs on the screen, over the active window.
@@ -56,6 +61,7 @@ public:
     QString ChooseSaveFile(const QString& caption, const QStringList& filters) override;
     int ChooseNumber(const QString& caption, const QString& label, int count) override;
     bool Print(const std::function<bool(QPrinter&)>& print) override;
+    bool ChooseMakeSettings(maker::MakeSettings& settings) override;
 };
 
 // The program file's name up to its first dot, every letter after the first in lower case:

@@ -27,6 +27,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -76,6 +77,7 @@ public:
     std::array<QAction*, DigitCount + 1> K {};
     QAction* N1 = nullptr;
     MenuBar* MainMenu = nullptr;
+    QAction* MakePuzzleItem = nullptr; // パズル → 問題を作成…
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +122,7 @@ private:
     void OverwriteClick();
     void SaveAsClick();
     void ImportClick();
+    void MakePuzzleClick();
     void ExitClick();
     void PrintClick();
     void ExportClick();
@@ -195,6 +198,12 @@ private:
     void AsStep(const QString& text, const std::function<void()>& command);
     void RestorePosition(const storage::PuzzleLists& position);
 
+    // Making a puzzle for the current frames
+    void StartMaking();
+    void TakeMadePuzzle(const std::vector<std::int32_t>& frames, const maker::MadePuzzle& made);
+    void ShowMakerWait(bool waiting);
+    void ShowMakerProgress(int done, int total);
+
     // Templates and puzzle files
     void ResetPuzzleAndPaint();
     void ApplyTemplate(int number);
@@ -220,6 +229,8 @@ private:
     QString openFile_;
     // The answer view shows one of several solutions that the complete search found.
     bool severalSolutionsShown_ = false;
+    // The maker dialog starts from the settings last used.
+    maker::MakeSettings makeSettings_;
 };
 
 template <typename Result>

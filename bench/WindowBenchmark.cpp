@@ -22,7 +22,7 @@ namespace {
 constexpr const char* ExtremeSamurai = "samurai/yendoku_samurai_extreme.txt";
 constexpr int HardestNumber = 15;
 
-// Answers every question with OK, shows nothing, chooses no file and prints nothing.
+// Answers every question with OK, shows nothing, chooses no file nor settings and prints nothing.
 class QuietDialogs final : public Dialogs {
 public:
     bool Confirm(const QString&, const QString&) override { return true; }
@@ -32,6 +32,7 @@ public:
     QString ChooseSaveFile(const QString&, const QStringList&) override { return {}; }
     int ChooseNumber(const QString&, const QString&, int) override { return 0; }
     bool Print(const std::function<bool(QPrinter&)>&) override { return true; }
+    bool ChooseMakeSettings(maker::MakeSettings&) override { return false; }
 };
 
 // The solve runs in the background; the window takes its result through the event loop.

@@ -73,6 +73,7 @@ inline constexpr std::string_view SaveAsItem = "名前を付けて保存…";
 inline constexpr std::string_view ImportItem = "読み込み…";
 inline constexpr std::string_view PrintItem = "印刷…";
 inline constexpr std::string_view ExportItem = "書き出し…";
+inline constexpr std::string_view MakePuzzleItem = "問題を作成…";
 inline constexpr std::string_view ExitItem = "終了";
 inline constexpr std::string_view UndoItem = "元に戻す";
 inline constexpr std::string_view RedoItem = "やり直し";
@@ -92,6 +93,7 @@ inline constexpr std::string_view ResetStep = "初期化";
 inline constexpr std::string_view ResumeStep = "再開";
 inline constexpr std::string_view OpenStep = "開く";
 inline constexpr std::string_view ImportStep = "読み込み";
+inline constexpr std::string_view MakePuzzleStep = "問題を作成";
 
 // Background work stopped by Escape
 inline constexpr std::string_view WorkCancelled = "中断しました";
@@ -123,6 +125,7 @@ inline constexpr std::string_view HowToText = "マウス\n"
                                               "  解の検査: 解がいくつあるか調べる\n"
                                               "  完全解答: 解を示す。解を押すと戻る\n"
                                               "  印刷・書き出し: 解答中は解答のページ\n"
+                                              "  問題を作成: 今の枠に新しい問題を作る\n"
                                               "キーボード\n"
                                               "  矢印: 升目を移る\n"
                                               "  1～9: 数字を入れる　0・Delete・BackSpace: 消す\n"
@@ -142,6 +145,13 @@ inline constexpr std::string_view MakerLayoutNotSymmetric = "枠の配置が点�
 inline constexpr std::string_view MakerLayoutWithoutSolution = "この枠の配置には解がありません。";
 inline constexpr std::string_view MakerTriesUsedUp
     = "%s 回試しても、この難易度の問題はできませんでした。";
+// The window's maker dialog, its progress and its result on the status line
+inline constexpr std::string_view MakerCaption = "問題を作成";
+inline constexpr std::string_view MakerLevelLabel = "難易度";
+inline constexpr std::string_view MakerSymmetricLabel = "対称";
+inline constexpr std::string_view MakerSeedLabel = "乱数の種";
+inline constexpr std::string_view MakerProgress = "問題を作成中… 試行 %d／%d（Esc で中断）";
+inline constexpr std::string_view MakerMade = "問題を作成しました  Level(%d)";
 
 // Printed and exported pages: footers, and the errors of writing a page file
 inline constexpr std::string_view LevelFooter = "レベル %d";

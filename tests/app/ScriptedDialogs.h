@@ -5,13 +5,23 @@
 
 #include <Dialogs.h>
 #include <QPrinter>
+#include <optional>
 #include <vector>
 
 namespace kazoru::testing {
 
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Question, Message, Error, FileToOpen, FileToSave, Number, Print };
+    enum class Kind {
+        Question,
+        Message,
+        Error,
+        FileToOpen,
+        FileToSave,
+        Number,
+        Print,
+        MakeSettings
+    };
 
     struct Box {
         Kind BoxKind;
@@ -25,6 +35,7 @@ public:
     QString SaveAnswer;
     int NumberAnswer = 1;
     QString PrintAnswer;
+    std::optional<maker::MakeSettings> MakeAnswer; // nullopt: cancel
     std::vector<Box> Shown;
 
     bool Confirm(const QString& caption, const QString& text) override
@@ -72,6 +83,14 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PrintAnswer);
         return print(printer);
+    }
+
+    bool ChooseMakeSettings(maker::MakeSettings& settings) override
+    {
+        Shown.push_back({ Kind::MakeSettings, {}, {} });
+        if (MakeAnswer)
+            settings = *MakeAnswer;
+        return MakeAnswer.has_value();
     }
 };
 
