@@ -5,6 +5,11 @@
 #include "WindowFixture.h"
 
 #include <Dialogs.h>
+#include <MakerDialog.h>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
 #include <TryRunner.h>
 
 using namespace kazoru;
@@ -84,7 +89,8 @@ private Q_SLOTS:
     void cleanup() { window_.Close(); }
 
     // The entered digits go after the question; the givens are the maker's for these frames and
-    // settings, on any number of threads; undo brings the digits back.
+    // settings, on any number of threads; undo brings the digits back. The dialog then offers
+    // the next seed.
     void madePuzzleFillsTheFrames()
     {
         ImportEasyClassic();
@@ -105,6 +111,11 @@ private Q_SLOTS:
         QVERIFY(Form().Panel2->isEnabled() && Form().PaintBox1->isEnabled());
         window_.Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window_.Pieces(), entered);
+        window_.Dialogs.MakeAnswer.reset();
+        Make();
+        QCOMPARE(window_.Dialogs.MakeOffered.Level, 2);
+        QVERIFY(window_.Dialogs.MakeOffered.Symmetric);
+        QCOMPARE(window_.Dialogs.MakeOffered.Seed, 8U);
     }
 
     void cancelledLeavesThePosition_data()
@@ -141,6 +152,36 @@ private Q_SLOTS:
         }
         QCOMPARE(window_.Dialogs.Shown, shown);
         VerifyUnchanged(before, screen, undoText);
+    }
+
+    // The dialog starts from the settings last used and gives back what is set in it; the
+    // tries stay.
+    void dialogTakesTheSettings()
+    {
+        const maker::MakeSettings last { .Level = 2, .Symmetric = true, .Seed = 9, .Tries = 5 };
+        MakerDialog dialog(last, &Form());
+        const auto* form = qobject_cast<QFormLayout*>(dialog.layout());
+        QVERIFY(form != nullptr);
+        QStringList labels;
+        for (int row = 0; row < 3; ++row) {
+            const auto* label
+                = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+            labels << label->text();
+        }
+        QCOMPARE(labels, (QStringList { u"難易度"_s, u"対称"_s, u"乱数の種"_s }));
+        const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0]->maximum(), maker::MaxLevel);
+        QCOMPARE(dialog.Settings().Level, 2);
+        QCOMPARE(dialog.Settings().Seed, 9U);
+        boxes[0]->setValue(0);
+        boxes[1]->setValue(12345);
+        dialog.findChild<QCheckBox*>()->setChecked(false);
+        const maker::MakeSettings chosen = dialog.Settings();
+        QCOMPARE(chosen.Level, 0);
+        QVERIFY(!chosen.Symmetric);
+        QCOMPARE(chosen.Seed, 12345U);
+        QCOMPARE(chosen.Tries, 5);
     }
 
     // Without frames nothing is asked; a layout off the raster is refused once the dialog is

@@ -36,6 +36,7 @@ public:
     int NumberAnswer = 1;
     QString PrintAnswer;
     std::optional<maker::MakeSettings> MakeAnswer; // nullopt: cancel
+    maker::MakeSettings MakeOffered; // what the maker dialog started from
     std::vector<Box> Shown;
 
     bool Confirm(const QString& caption, const QString& text) override
@@ -88,6 +89,7 @@ public:
     bool ChooseMakeSettings(maker::MakeSettings& settings) override
     {
         Shown.push_back({ Kind::MakeSettings, {}, {} });
+        MakeOffered = settings;
         if (MakeAnswer)
             settings = *MakeAnswer;
         return MakeAnswer.has_value();
