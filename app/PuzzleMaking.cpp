@@ -60,7 +60,7 @@ void TForm1::MakePuzzleClick()
 void TForm1::StartMaking()
 {
     ShowMakerWait(true);
-    ShowMakerProgress(0, makeSettings_.Tries);
+    ShowMakerProgress(1, makeSettings_.Tries); // the first try runs
     const std::vector<std::int32_t> frames(model_.FrameList().begin(), model_.FrameList().end());
     work_.Start<maker::MadePuzzle>(
         [frames, settings = makeSettings_](
