@@ -85,7 +85,7 @@ void TForm1::ConnectMenuBar()
     Bind(MainMenu->Import, &QAction::triggered, &TForm1::ImportClick);
     Bind(MainMenu->Print, &QAction::triggered, &TForm1::PrintClick);
     Bind(MainMenu->Export, &QAction::triggered, &TForm1::ExportClick);
-    Bind(MakePuzzleItem, &QAction::triggered, &TForm1::MakePuzzleClick);
+    Bind(MainMenu->MakePuzzle, &QAction::triggered, &TForm1::MakePuzzleClick);
     connect(&work_, &BackgroundWork::Progress, this, &TForm1::ShowMakerProgress);
     Bind(MainMenu->Exit, &QAction::triggered, &TForm1::ExitClick);
     Bind(MainMenu->Undo, &QAction::triggered, &TForm1::UndoClick);

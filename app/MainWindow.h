@@ -77,7 +77,6 @@ public:
     std::array<QAction*, DigitCount + 1> K {};
     QAction* N1 = nullptr;
     MenuBar* MainMenu = nullptr;
-    QAction* MakePuzzleItem = nullptr; // パズル → 問題を作成…
 
 protected:
     void closeEvent(QCloseEvent* event) override;

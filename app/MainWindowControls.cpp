@@ -83,7 +83,6 @@ void TForm1::CreateMenuBar()
 {
     MainMenu = new MenuBar(this);
     layout()->setMenuBar(MainMenu);
-    MakePuzzleItem = MainMenu->PuzzleMenu()->addAction(ToQString(texts::MakePuzzleItem));
 }
 
 // Panel1 fills the window; in it the status bar keeps its height at the bottom, Panel2 its

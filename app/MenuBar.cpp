@@ -33,18 +33,18 @@ QAction* MenuBar::AddCommand(QMenu* menu, std::string_view text, const QList<QKe
 
 void MenuBar::CreateFileMenu()
 {
-    fileMenu_ = AddMenu(texts::FileMenu);
-    Open = AddCommand(fileMenu_, texts::OpenItem, { QKeySequence(Qt::CTRL | Qt::Key_O) });
-    Save = AddCommand(fileMenu_, texts::SaveItem, { QKeySequence(Qt::CTRL | Qt::Key_S) });
+    QMenu* fileMenu = AddMenu(texts::FileMenu);
+    Open = AddCommand(fileMenu, texts::OpenItem, { QKeySequence(Qt::CTRL | Qt::Key_O) });
+    Save = AddCommand(fileMenu, texts::SaveItem, { QKeySequence(Qt::CTRL | Qt::Key_S) });
     SaveAs = AddCommand(
-        fileMenu_, texts::SaveAsItem, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) });
-    fileMenu_->addSeparator();
-    Import = AddCommand(fileMenu_, texts::ImportItem);
-    fileMenu_->addSeparator();
-    Print = AddCommand(fileMenu_, texts::PrintItem, { QKeySequence(Qt::CTRL | Qt::Key_P) });
-    Export = AddCommand(fileMenu_, texts::ExportItem);
-    exitSection_ = fileMenu_->addSeparator();
-    Exit = AddCommand(fileMenu_, texts::ExitItem, { QKeySequence(Qt::CTRL | Qt::Key_Q) });
+        fileMenu, texts::SaveAsItem, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) });
+    fileMenu->addSeparator();
+    Import = AddCommand(fileMenu, texts::ImportItem);
+    fileMenu->addSeparator();
+    Print = AddCommand(fileMenu, texts::PrintItem, { QKeySequence(Qt::CTRL | Qt::Key_P) });
+    Export = AddCommand(fileMenu, texts::ExportItem);
+    fileMenu->addSeparator();
+    Exit = AddCommand(fileMenu, texts::ExitItem, { QKeySequence(Qt::CTRL | Qt::Key_Q) });
 }
 
 void MenuBar::CreateEditMenu()
@@ -57,9 +57,10 @@ void MenuBar::CreateEditMenu()
 
 void MenuBar::CreatePuzzleMenu()
 {
-    puzzleMenu_ = AddMenu(texts::PuzzleMenu);
-    Check = AddCommand(puzzleMenu_, texts::CheckItem);
-    CompleteAnswer = AddCommand(puzzleMenu_, texts::CompleteAnswerItem);
+    QMenu* puzzleMenu = AddMenu(texts::PuzzleMenu);
+    Check = AddCommand(puzzleMenu, texts::CheckItem);
+    CompleteAnswer = AddCommand(puzzleMenu, texts::CompleteAnswerItem);
+    MakePuzzle = AddCommand(puzzleMenu, texts::MakePuzzleItem);
 }
 
 void MenuBar::CreateHelpMenu()
@@ -67,19 +68,6 @@ void MenuBar::CreateHelpMenu()
     QMenu* helpMenu = AddMenu(texts::HelpMenu);
     HowTo = AddCommand(helpMenu, texts::HowToItem, { QKeySequence(Qt::Key_F1) });
     About = AddCommand(helpMenu, texts::AboutItem);
-}
-
-void MenuBar::AddFileSection(std::initializer_list<QAction*> commands)
-{
-    fileMenu_->insertSeparator(exitSection_);
-    for (QAction* command : commands)
-        fileMenu_->insertAction(exitSection_, command);
-}
-
-void MenuBar::AddPuzzleCommands(std::initializer_list<QAction*> commands)
-{
-    for (QAction* command : commands)
-        puzzleMenu_->addAction(command);
 }
 
 } // namespace kazoru

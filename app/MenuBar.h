@@ -3,15 +3,14 @@
 // The window's menu bar, above the client area like a form's main menu:
 //
 //   ファイル(F)  開く… Ctrl+O, 上書き保存 Ctrl+S, 名前を付けて保存… Ctrl+Shift+S,
-//                読み込み…, 印刷… Ctrl+P, 書き出し…, [further sections], 終了 Ctrl+Q
+//                読み込み…, 印刷… Ctrl+P, 書き出し…, 終了 Ctrl+Q
 //   編集(E)      元に戻す Ctrl+Z, やり直し Ctrl+Y / Ctrl+Shift+Z
-//   パズル(P)    解の検査, 完全解答, [further commands]
+//   パズル(P)    解の検査, 完全解答, 問題を作成…
 //   ヘルプ(H)    操作方法 F1, バージョン情報
 //
 // It only holds the commands; the window binds them to its handlers and sets their states.
 
 #include <QMenuBar>
-#include <initializer_list>
 
 namespace kazoru {
 
@@ -30,14 +29,9 @@ public:
     QAction* Redo = nullptr;
     QAction* Check = nullptr;
     QAction* CompleteAnswer = nullptr;
+    QAction* MakePuzzle = nullptr;
     QAction* HowTo = nullptr;
     QAction* About = nullptr;
-
-    // Adds the commands to the file menu as a section of their own, before 終了.
-    void AddFileSection(std::initializer_list<QAction*> commands);
-
-    // Adds the commands to the end of the puzzle menu.
-    void AddPuzzleCommands(std::initializer_list<QAction*> commands);
 
 private:
     QMenu* AddMenu(std::string_view title);
@@ -46,10 +40,6 @@ private:
     void CreateEditMenu();
     void CreatePuzzleMenu();
     void CreateHelpMenu();
-
-    QMenu* fileMenu_ = nullptr;
-    QAction* exitSection_ = nullptr;
-    QMenu* puzzleMenu_ = nullptr;
 };
 
 } // namespace kazoru

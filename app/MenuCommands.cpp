@@ -46,7 +46,7 @@ void TForm1::UpdateCommands()
     const bool framesLaid = model_.FramesEnd != 0;
     MainMenu->Open->setEnabled(editing);
     MainMenu->Import->setEnabled(editing);
-    MakePuzzleItem->setEnabled(editing);
+    MainMenu->MakePuzzle->setEnabled(editing);
     MainMenu->SaveAs->setEnabled(editing && framesLaid);
     MainMenu->Save->setEnabled(editing && framesLaid && !openFile_.isEmpty());
     MainMenu->Print->setEnabled(idle && framesLaid);

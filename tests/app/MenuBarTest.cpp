@@ -56,20 +56,6 @@ private Q_SLOTS:
             QCOMPARE(QKeySequence::listToString(item->shortcuts()), keys);
     }
 
-    // Where the commands of other features go: the end of the puzzle menu, and sections of the
-    // file menu before 終了.
-    void placesForFurtherCommands()
-    {
-        QAction first(u"a"_s);
-        QAction second(u"b"_s);
-        QAction third(u"c"_s);
-        Menu().AddFileSection({ &first, &second });
-        Menu().AddPuzzleCommands({ &third });
-        QCOMPARE(ItemsOf(0).mid(7),
-            (QStringList { u"書き出し…"_s, u"-"_s, u"a"_s, u"b"_s, u"-"_s, u"終了"_s }));
-        QCOMPARE(ItemsOf(2), (QStringList { u"解の検査"_s, u"完全解答"_s, u"c"_s }));
-    }
-
     void helpShowsTheKeysAndTheVersion()
     {
         window_.Key(Qt::Key_F1);

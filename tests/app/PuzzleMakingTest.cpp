@@ -59,7 +59,7 @@ class PuzzleMakingTest : public QObject {
     void Make()
     {
         window_.Dialogs.Shown.clear();
-        Form().MakePuzzleItem->trigger();
+        Form().MainMenu->MakePuzzle->trigger();
     }
 
     // The position, the screen and the undo stack as before; the window takes input again.
