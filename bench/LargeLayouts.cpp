@@ -1,6 +1,7 @@
 #include "LargeLayouts.h"
 
 #include <BoardTypes.h>
+#include <SplitMix64.h>
 
 #include <algorithm>
 #include <array>
@@ -12,25 +13,12 @@ namespace {
 
 constexpr int PercentBase = 100;
 
-// SplitMix64: a fixed algorithm, unlike the distributions of the standard library.
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed)
-        : state_(seed)
-    {
-    }
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-        return z ^ (z >> 31);
-    }
-    std::size_t Below(std::size_t bound) { return static_cast<std::size_t>(Next() % bound); }
-
-private:
-    std::uint64_t state_;
-};
+// A draw by remainder rather than SplitMix64::Below's scaling: the layouts, and the outcomes
+// recorded for them, were made with it.
+std::size_t RemainderBelow(SplitMix64& random, std::size_t bound)
+{
+    return static_cast<std::size_t>(random.Next() % bound);
+}
 
 // Frames at rows and columns 0, step, 2 * step ... up to the last frame origin, row by row;
 // `keep` chooses among them by their row and column numbers in that grid.
@@ -127,7 +115,7 @@ storage::PuzzleLists LayoutLists(const LargeLayout& layout)
         : cells.size() * layout.GivenPercent / PercentBase;
     SplitMix64 random(layout.Seed);
     for (std::size_t i = 0; i < givens && i < cells.size(); ++i) {
-        std::swap(cells[i], cells[i + random.Below(cells.size() - i)]);
+        std::swap(cells[i], cells[i + RemainderBelow(random, cells.size() - i)]);
         lists.Pieces.push_back(
             EncodePiece(PatternDigit(ColumnOf(cells[i]), RowOf(cells[i])), cells[i]));
     }
