@@ -73,7 +73,8 @@ void CandidateGrid::CountWindows()
     now_.WindowCounts.assign((DigitCount + 1) * countWords_, ~std::uint64_t { 0 });
     now_.Singles.assign((DigitCount + 1) * singleWords_, 0);
     for (int digit = 1; digit <= DigitCount; ++digit) {
-        auto* counts = reinterpret_cast<std::uint8_t*>(&now_.WindowCounts[digit * countWords_]);
+        auto* counts
+            = reinterpret_cast<std::uint8_t*>(now_.WindowCounts.data() + digit * countWords_);
         for (int window = 0; window < layout_.WindowCount(); ++window) {
             counts[window] = static_cast<std::uint8_t>(
                 std::popcount(WindowBits(layout_.WindowAt(window), digit)));
@@ -114,7 +115,7 @@ inline void CandidateGrid::SetSingle(int digit, int window, bool single)
 // than by the placement of that digit in it.
 inline void CandidateGrid::CountDown(int cell, int digit)
 {
-    auto* counts = reinterpret_cast<std::uint8_t*>(&now_.WindowCounts[digit * countWords_]);
+    auto* counts = reinterpret_cast<std::uint8_t*>(now_.WindowCounts.data() + digit * countWords_);
     for (const std::uint16_t window : layout_.WindowsOf(cell)) {
         const std::uint8_t count = --counts[window];
         if (count > 1)
@@ -231,8 +232,8 @@ void CandidateGrid::Restore(State& target, const State& source)
     bits::ForEach(touchedColumns_,
         [&](int col) { target.Lines[FieldSize + col] = source.Lines[FieldSize + col]; });
     bits::ForEach(touchedCountDigits_, [&](int digit) {
-        std::copy_n(&source.WindowCounts[digit * countWords_], countWords_,
-            &target.WindowCounts[digit * countWords_]);
+        std::copy_n(source.WindowCounts.data() + digit * countWords_, countWords_,
+            target.WindowCounts.data() + digit * countWords_);
     });
     touchedCountDigits_ = 0;
     target.Singles = source.Singles;
@@ -312,7 +313,7 @@ int CandidateGrid::NextNakedCell(int from) const
 int CandidateGrid::NextSingleUnit(int digit, int from) const
 {
     int first = INT_MAX;
-    const std::uint64_t* singles = &now_.Singles[digit * singleWords_];
+    const std::uint64_t* singles = now_.Singles.data() + digit * singleWords_;
     bits::ForEach(now_.SingleSummary[digit], [&](int word) {
         bits::ForEach(singles[word], [&](int bit) {
             for (const std::uint16_t unit : layout_.UnitsOf(word * WordBits + bit)) {
