@@ -1,31 +1,13 @@
 #pragma once
 
-// The number of set bits of a word in a dozen plain instructions: std::popcount becomes a library
-// call where the target may lack the popcnt instruction, as the baseline x86-64 does.
+// Counting set bits fast on the baseline x86-64 too, which lacks the popcnt instruction, so that
+// std::popcount there is a library call: KAZORU_WITH_POPCOUNT on a function that counts in its
+// loops has it built twice, with the instruction (every x86-64 processor since about 2009) and
+// without, and the program takes the build the processor can run when it loads. Functions the
+// marked one calls are built with it only where inlined into it.
 
-#include <cstdint>
-
-namespace kazoru {
-
-// Per byte, the number of its set bits (0..8).
-constexpr std::uint64_t CountBitsPerByte(std::uint64_t word)
-{
-    word -= (word >> 1) & 0x5555555555555555;
-    word = (word & 0x3333333333333333) + ((word >> 2) & 0x3333333333333333);
-    return (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0F;
-}
-
-// The sum of the bytes of a word whose bytes add up to less than 256.
-constexpr int SumOfBytes(std::uint64_t word)
-{
-    return static_cast<int>((word * 0x0101010101010101) >> 56);
-}
-
-constexpr int CountBits(std::uint64_t word)
-{
-    return SumOfBytes(CountBitsPerByte(word));
-}
-
-static_assert(CountBits(0) == 0 && CountBits(~std::uint64_t(0)) == 64 && CountBits(0x8421) == 4);
-
-} // namespace kazoru
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KAZORU_WITH_POPCOUNT [[gnu::target_clones("popcnt", "default")]]
+#else
+#define KAZORU_WITH_POPCOUNT
+#endif

@@ -12,11 +12,9 @@ namespace kazoru {
 
 namespace {
 
-constexpr int WordBits = 64;
-
 constexpr std::uint64_t BitOf(int number)
 {
-    return std::uint64_t(1) << (number % WordBits);
+    return std::uint64_t(1) << (number % SearchLayout::WordBits);
 }
 
 } // namespace
@@ -94,23 +92,27 @@ template <int Words>
 bool BitSearch<Words>::RemoveFromCells(State& state, int digit, const Bits& cells, WordRange range)
 {
     // Without a branch on the outcome, which the processor could not predict: every cell goes
-    // on the queue, but only one left with one candidate (or none) stays there.
+    // on the queue, but only one left with one candidate (or none) stays there. The queue's end
+    // is kept in a local, which the stores to the candidates cannot overwrite as far as the
+    // compiler knows.
     bool emptied = false;
     std::uint64_t units = 0; // with one word of units, marked at the end
-    for (int word = range.Begin; word < range.End; ++word) {
-        for (std::uint64_t bits = cells[word]; bits != 0; bits &= bits - 1) {
-            const int cell = word * WordBits + std::countr_zero(bits);
-            const std::uint32_t candidates = state.Candidates[cell] & ~(1u << digit);
-            state.Candidates[cell] = candidates;
-            nakedSingles_[nakedSinglesEnd_] = static_cast<std::int16_t>(cell);
-            nakedSinglesEnd_ += (candidates & (candidates - 1)) == 0 ? 1 : 0;
-            emptied |= candidates == 0;
-            if (unitWords_ == 1)
-                units |= cellUnits_[cell];
-            else
-                MarkUnitsOf(cell);
-        }
-    }
+    const bool oneUnitWord = unitWords_ == 1;
+    std::int16_t* const queue = nakedSingles_.data();
+    int queueEnd = nakedSinglesEnd_;
+    const std::uint32_t keep = ~(1u << digit);
+    ForEachCell(cells, range, [&](int cell) {
+        const std::uint32_t candidates = state.Candidates[cell] & keep;
+        state.Candidates[cell] = candidates;
+        queue[queueEnd] = static_cast<std::int16_t>(cell);
+        queueEnd += (candidates & (candidates - 1)) == 0 ? 1 : 0;
+        emptied |= candidates == 0;
+        if (oneUnitWord)
+            units |= cellUnits_[cell];
+        else
+            MarkUnitsOf(cell);
+    });
+    nakedSinglesEnd_ = queueEnd;
     unitsToCheck_[0] |= units;
     return !emptied;
 }
@@ -192,9 +194,9 @@ auto BitSearch<Words>::CountPlaces(const State& state, int unit) const -> PlaceC
 // with two places are noted for the eliminations.
 template <int Words> bool BitSearch<Words>::CheckUnit(State& state, int unit)
 {
+    // The pairs are noted before the check for a digit without a place, which wastes nothing
+    // (a contradiction clears the scratch) and lets the compiler count everything in one pass.
     const PlaceCounts counts = CountPlaces(state, unit);
-    if ((counts.OneOrMore & AllDigits) != AllDigits)
-        return false;
     const std::uint32_t pairs = counts.WithTwoPlaces();
     if (const std::uint32_t fresh = pairs & ~state.PairsDone[unit]; fresh != 0) {
         state.PairsDone[unit] |= static_cast<std::uint16_t>(fresh);
@@ -202,6 +204,8 @@ template <int Words> bool BitSearch<Words>::CheckUnit(State& state, int unit)
         allPairDigits_[unit] = static_cast<std::uint16_t>(pairs);
         unitsWithPairs_[unit / WordBits] |= BitOf(unit);
     }
+    if ((counts.OneOrMore & AllDigits) != AllDigits)
+        return false;
     for (std::uint32_t hidden = counts.OneOrMore & ~counts.TwoOrMore & counts.Open(); hidden != 0;
          hidden &= hidden - 1) {
         if (!PlaceHiddenSingle(state, unit, std::countr_zero(hidden)))

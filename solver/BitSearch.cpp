@@ -3,7 +3,6 @@
 
 #include "BitSearch.h"
 
-#include "BitCount.h"
 #include "SearchTiers.h"
 
 #include <algorithm>
@@ -12,8 +11,6 @@
 namespace kazoru {
 
 namespace {
-
-constexpr int WordBits = 64;
 
 } // namespace
 
@@ -123,10 +120,13 @@ template <int Words> bool BitSearch<Words>::TakeChoice(bool restore)
     return Place(current_, choice.Cell, choice.Digit) && Propagate(current_);
 }
 
-// Of the cells with two candidates, the one whose weaker alternative does the most (PairScore),
+// Of the cells with two candidates, the one whose alternatives do the most together (PairScore),
 // so that both ways propagate far: on five-grid puzzles this keeps the tree a hundred times
-// smaller than taking the first such cell. Without such a cell, the fewest alternatives.
-template <int Words> void BitSearch<Words>::ChooseBranch(const State& state, Branch& branch) const
+// smaller than taking the first such cell. Without such a cell, the fewest alternatives. The
+// counts use the popcnt instruction where there is one, PairScore inlined for that.
+template <int Words>
+KAZORU_WITH_POPCOUNT [[gnu::flatten]] void BitSearch<Words>::ChooseBranch(
+    const State& state, Branch& branch) const
 {
     Bits once {};
     Bits twice {};
@@ -144,15 +144,12 @@ template <int Words> void BitSearch<Words>::ChooseBranch(const State& state, Bra
         pairs[word] = twice[word] & ~thrice[word];
     int bestCell = -1;
     int bestScore = -1;
-    for (int word = 0; word < Words; ++word) {
-        for (std::uint64_t cells = pairs[word]; cells != 0; cells &= cells - 1) {
-            const int cell = word * WordBits + std::countr_zero(cells);
-            if (const int score = PairScore(state, cell, pairs); score > bestScore) {
-                bestScore = score;
-                bestCell = cell;
-            }
+    ForEachCell(pairs, AllWords, [&](int cell) {
+        if (const int score = PairScore(state, cell, pairs); score > bestScore) {
+            bestScore = score;
+            bestCell = cell;
         }
-    }
+    });
     if (bestCell < 0) {
         ChooseFewestChoices(state, branch);
         return;
@@ -163,30 +160,27 @@ template <int Words> void BitSearch<Words>::ChooseBranch(const State& state, Bra
             = { std::int16_t(bestCell), std::int8_t(std::countr_zero(digits)) };
 }
 
-// What each candidate of a two-candidate cell does when placed: the peers that lose it, a peer
-// that is left with one candidate by it counting three times; the weaker candidate's count
-// first, then the stronger's.
+// What the candidates of a two-candidate cell do when placed: for each, the peers that lose it,
+// a peer that is left with one candidate by it counting three times; the product of both counts,
+// which favours a cell where neither way is weak (a fifth fewer guesses on five-grid puzzles
+// than the weaker count alone, 2 % fewer on hard classic ones).
 template <int Words>
 int BitSearch<Words>::PairScore(const State& state, int cell, const Bits& pairs) const
 {
     constexpr int SingleWeight = 2; // on top of the 1 every losing peer counts
-    constexpr int WeakerWeight = 1024; // above any count
     const WordRange range = WordsOf(layout_.PeerRange(cell));
     const std::uint64_t* peers = PeerMask(cell);
-    int weaker = WeakerWeight;
-    int stronger = 0;
+    int score = 1;
     for (std::uint32_t digits = state.Candidates[cell]; digits != 0; digits &= digits - 1) {
         const std::uint64_t* board = state.Possible[std::countr_zero(digits)].data();
         int effect = 0;
         for (int word = range.Begin; word < range.End; ++word) {
             const std::uint64_t losing = peers[word] & board[word];
-            effect += SumOfBytes(
-                CountBitsPerByte(losing) + SingleWeight * CountBitsPerByte(losing & pairs[word]));
+            effect += std::popcount(losing) + SingleWeight * std::popcount(losing & pairs[word]);
         }
-        weaker = std::min(weaker, effect);
-        stronger = std::max(stronger, effect);
+        score *= effect;
     }
-    return std::min(weaker, WeakerWeight - 1) * WeakerWeight + std::min(stronger, WeakerWeight - 1);
+    return score;
 }
 
 // Without a cell of two candidates: a digit with two places in a unit, else the unsolved cell
@@ -198,28 +192,24 @@ void BitSearch<Words>::ChooseFewestChoices(const State& state, Branch& branch) c
         if (const std::uint32_t digits = CountPlaces(state, unit).WithTwoPlaces(); digits != 0) {
             const int digit = std::countr_zero(digits);
             const WordRange range = WordsOf(layout_.UnitRange(unit));
+            Bits places {};
+            for (int word = range.Begin; word < range.End; ++word)
+                places[word] = state.Possible[digit][word] & UnitMask(unit)[word];
             branch.Count = 0;
-            for (int word = range.Begin; word < range.End; ++word) {
-                for (std::uint64_t cells = state.Possible[digit][word] & UnitMask(unit)[word];
-                     cells != 0; cells &= cells - 1) {
-                    const int cell = word * WordBits + std::countr_zero(cells);
-                    branch.Choices[branch.Count++] = { std::int16_t(cell), std::int8_t(digit) };
-                }
-            }
+            ForEachCell(places, range, [&](int cell) {
+                branch.Choices[branch.Count++] = { std::int16_t(cell), std::int8_t(digit) };
+            });
             return;
         }
     }
     int bestCell = 0;
     int fewest = DigitCount + 1;
-    for (int word = 0; word < Words; ++word) {
-        for (std::uint64_t cells = state.Unsolved[word]; cells != 0; cells &= cells - 1) {
-            const int cell = word * WordBits + std::countr_zero(cells);
-            if (const int count = CountBits(state.Candidates[cell]); count < fewest) {
-                fewest = count;
-                bestCell = cell;
-            }
+    ForEachCell(state.Unsolved, AllWords, [&](int cell) {
+        if (const int count = std::popcount(state.Candidates[cell]); count < fewest) {
+            fewest = count;
+            bestCell = cell;
         }
-    }
+    });
     branch.Count = 0;
     for (std::uint32_t digits = state.Candidates[bestCell]; digits != 0; digits &= digits - 1)
         branch.Choices[branch.Count++]
@@ -248,10 +238,8 @@ void BitSearch<Words>::ReadSolution(const State& state, std::vector<std::int8_t>
 {
     values.resize(layout_.CoveredCount());
     for (int digit = 0; digit < DigitCount; ++digit) {
-        for (int word = 0; word < Words; ++word) {
-            for (std::uint64_t cells = state.Possible[digit][word]; cells != 0; cells &= cells - 1)
-                values[word * WordBits + std::countr_zero(cells)] = std::int8_t(digit + 1);
-        }
+        ForEachCell(state.Possible[digit], AllWords,
+            [&](int cell) { values[cell] = std::int8_t(digit + 1); });
     }
 }
 

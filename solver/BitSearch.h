@@ -25,9 +25,11 @@
 // leave those cells no other candidate; then the singles resume. Then a guess on the branch
 // ChooseBranch picks, the state before it kept on a stack of branches.
 
+#include "BitCount.h"
 #include "SearchEngine.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -41,7 +43,8 @@ public:
         SearchResult& result) override;
 
 private:
-    static constexpr int Capacity = Words * 64; // cells
+    static constexpr int WordBits = SearchLayout::WordBits;
+    static constexpr int Capacity = Words * WordBits; // cells
     static constexpr int PlacedShift = 16;
     static constexpr int UnitSize = SearchLayout::UnitSize;
     static constexpr std::uint32_t AllDigits = (1 << DigitCount) - 1;
@@ -51,6 +54,7 @@ private:
     static constexpr int UnitsPerCell = 37;
     static constexpr int UnitCapacity = (UnitsPerCell * Capacity + UnitSize - 1) / UnitSize;
     using Bits = std::array<std::uint64_t, Words>;
+    static constexpr WordRange AllWords { 0, Words };
     // Only the layout's cells and units of the two last arrays are in use (and copied).
     struct State {
         std::array<Bits, DigitCount> Possible; // digit d + 1 at index d
@@ -92,6 +96,30 @@ private:
         else
             return range;
     }
+    // Calls visit(cell) for each cell of a bitset within range, in ascending order. Two words
+    // take one loop, whose end is then the only branch the processor cannot foresee (a loop
+    // per word has two such ends): about 5 % on hard classic puzzles.
+    template <typename Visit>
+    static void ForEachCell(const Bits& cells, WordRange range, Visit visit)
+    {
+        if constexpr (Words == 2) {
+            std::uint64_t low = cells[0];
+            std::uint64_t high = cells[1];
+            while ((low | high) != 0) {
+                const bool inLow = low != 0;
+                const std::uint64_t bits = inLow ? low : high;
+                visit((inLow ? 0 : WordBits) + std::countr_zero(bits));
+                const std::uint64_t rest = bits & (bits - 1);
+                low = inLow ? rest : low;
+                high = inLow ? high : rest;
+            }
+        } else {
+            for (int word = range.Begin; word < range.End; ++word) {
+                for (std::uint64_t bits = cells[word]; bits != 0; bits &= bits - 1)
+                    visit(word * WordBits + std::countr_zero(bits));
+            }
+        }
+    }
     const std::uint64_t* PeerMask(int cell) const { return peerMasks_ + cell * Words; }
     const std::array<std::uint16_t, UnitSize>& UnitCells(int unit) const
     {
@@ -123,7 +151,7 @@ private:
     void Search();
     void PushBranch();
     bool TakeChoice(bool restore);
-    void ChooseBranch(const State& state, Branch& branch) const;
+    KAZORU_WITH_POPCOUNT void ChooseBranch(const State& state, Branch& branch) const;
     void ChooseFewestChoices(const State& state, Branch& branch) const;
     int PairScore(const State& state, int cell, const Bits& pairs) const;
     bool RecordSolution();

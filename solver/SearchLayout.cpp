@@ -7,11 +7,9 @@ namespace kazoru {
 
 namespace {
 
-constexpr int WordBits = 64;
-
 void SetBit(std::uint64_t* words, int bit)
 {
-    words[bit / WordBits] |= std::uint64_t(1) << (bit % WordBits);
+    words[bit / SearchLayout::WordBits] |= std::uint64_t(1) << (bit % SearchLayout::WordBits);
 }
 
 } // namespace

@@ -46,6 +46,7 @@ struct WordRange {
 class SearchLayout {
 public:
     static constexpr int UnitSize = DigitCount;
+    static constexpr int WordBits = 64; // cells (or units) per word of a bitset
 
     explicit SearchLayout(std::span<const std::int32_t> frames);
 
