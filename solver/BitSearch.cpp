@@ -125,8 +125,7 @@ template <int Words> bool BitSearch<Words>::TakeChoice(bool restore)
 // smaller than taking the first such cell. Without such a cell, the fewest alternatives. The
 // counts use the popcnt instruction where there is one, PairScore inlined for that.
 template <int Words>
-KAZORU_WITH_POPCOUNT [[gnu::flatten]] void BitSearch<Words>::ChooseBranch(
-    const State& state, Branch& branch) const
+KAZORU_WITH_POPCOUNT void BitSearch<Words>::ChooseBranch(const State& state, Branch& branch) const
 {
     Bits once {};
     Bits twice {};

@@ -153,7 +153,8 @@ private:
     bool TakeChoice(bool restore);
     KAZORU_WITH_POPCOUNT void ChooseBranch(const State& state, Branch& branch) const;
     void ChooseFewestChoices(const State& state, Branch& branch) const;
-    int PairScore(const State& state, int cell, const Bits& pairs) const;
+    [[gnu::always_inline]] inline int PairScore(
+        const State& state, int cell, const Bits& pairs) const;
     bool RecordSolution();
     void ReadSolution(const State& state, std::vector<std::int8_t>& values) const;
     bool Stopped() const;
