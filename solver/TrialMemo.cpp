@@ -41,7 +41,8 @@ bool TrialMemo::StillHolds(const Record& record, const CandidateGrid& grid, bool
         const Change& change = history_[i];
         if (!footprint.Reaches(change.Cell))
             continue;
-        if (consistent ? !StillConsistent(record, change, grid) : MayHaveRead(footprint, change))
+        if (consistent ? !StillConsistent(record, change, grid)
+                       : !StaysUnchanged(footprint, change, grid))
             return false;
     }
     return true;
@@ -81,38 +82,45 @@ bool TrialMemo::WindowStillConsistent(
     const GridLayout::Window& w = layout_.WindowAt(window);
     if (!MayHaveTouched(footprint, w, digit))
         return true;
+    return KeepsTwoPlaces(footprint, window, digit, grid) || footprint.RemovedIn(w, digit) == 0
+        || footprint.PlacedIn(w, digit) || grid.WindowHolds(window, digit)
+        || std::ranges::count(record.Settled, window * CandidateGrid::WindowDigits + digit) != 0;
+}
+
+bool TrialMemo::KeepsTwoPlaces(
+    const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const
+{
+    const GridLayout::Window& w = layout_.WindowAt(window);
     int places = 0;
     for (std::uint64_t cells = grid.WindowCandidates(window, digit); cells != 0 && places < 2;
          cells &= cells - 1) {
         const int cell = GridLayout::CellOf(w, bits::Lowest(cells));
         places += (footprint.Removed(RowOf(cell), digit) >> ColumnOf(cell) & 1) == 0 ? 1 : 0;
     }
-    return places >= 2 || footprint.RemovedIn(w, digit) == 0 || footprint.PlacedIn(w, digit)
-        || grid.WindowHolds(window, digit)
-        || std::ranges::count(record.Settled, window * CandidateGrid::WindowDigits + digit) != 0;
+    return places >= 2;
 }
 
-// A placement reads its digit in its peers, which take in the box even where the box is no
-// unit; every other read of a digit lies in a unit of the cell that lost it.
-bool TrialMemo::MayHaveRead(const TrialFootprint& footprint, const Change& change) const
+// The conditions of an unchanged trial at the changed cell and in its units. A unit of the
+// cell counts only for a digit the cell lost and the trial removed somewhere in the unit.
+bool TrialMemo::StaysUnchanged(
+    const TrialFootprint& footprint, const Change& change, const CandidateGrid& grid) const
 {
     const int cell = change.Cell;
-    if (footprint.At(cell).Removed != 0)
-        return true;
-    const int boxTop = BoxOrigin(RowOf(cell));
-    const std::uint64_t boxColumns
-        = bits::Range(BoxOrigin(ColumnOf(cell)), BoxOrigin(ColumnOf(cell)) + BoxSize);
-    bool read = false;
+    const auto [removed, placed] = footprint.At(cell);
+    if (placed != 0
+        || (removed != 0 && grid.Value(cell) == 0
+            && bits::AtMostOne(grid.Candidates(cell) & ~removed)))
+        return false;
+    bool holds = true;
     bits::ForEach(change.Digits, [&](int digit) {
-        for (int row = boxTop; row < boxTop + BoxSize; ++row)
-            read = read || (footprint.Removed(row, digit) & boxColumns) != 0;
         for (const int window : layout_.WindowsOf(cell)) {
             const GridLayout::Window& w = layout_.WindowAt(window);
-            read = read
-                || (MayHaveTouched(footprint, w, digit) && footprint.RemovedIn(w, digit) != 0);
+            holds = holds
+                && (!MayHaveTouched(footprint, w, digit) || footprint.RemovedIn(w, digit) == 0
+                    || KeepsTwoPlaces(footprint, window, digit, grid));
         }
     });
-    return read;
+    return holds;
 }
 
 bool TrialMemo::MayHaveTouched(

@@ -7,21 +7,25 @@
 // candidates, no unit with one place for a digit. From there its deductions act only where its
 // own placements changed something. What a trial reads is therefore the candidates of the
 // cells that lost one in it (its footprint), and the candidates of their peers (the cells that
-// share a frame row, a frame column or a box with them). Two ways to vouch for a remembered
-// outcome after the main line has removed more candidates:
+// share a frame row, a frame column or a box with them). Only trials without contradiction
+// are remembered; such a trial runs until it finds no more singles, so it leaves every empty
+// cell with two candidates or more. Let G be the main line's position now with the trial's
+// removals applied: a new run's position always contains G. Two ways to vouch for a
+// remembered outcome after the main line has removed more candidates:
 //
-//  - Unchanged: the main line removed nothing that the trial read: no candidate of its
-//    footprint, and no digit that it removed from a unit of the changed cell (a placement of
-//    a digit reads it in the cell's peers, a removal counts it in the cell's units). A new run
-//    would make the same placements in the same order: the same contradiction or none, the
-//    same score bits.
+//  - Unchanged: every cell that the main line took candidates from is no cell the trial
+//    filled, and is filled now or keeps two candidates in G; and in every unit of such a cell
+//    in which the trial removed a digit that the cell lost, G keeps two places for the digit.
+//    Then a new run, step by step, meets the same cells with one candidate and the same units
+//    with one place for a digit as the trial did: those cells and units have two or more in
+//    both runs, and every other cell and unit is the same in both. It makes the same
+//    placements in the same order: no contradiction, the same score bits.
 //
-//  - Still consistent (only for a trial without contradiction, and only once both score bits
-//    are set, since its score bits may now differ): let G be the main line's position now with
-//    the trial's removals applied. If every cell the trial filled still has its digit as a
-//    candidate (or holds it), every other cell of the footprint keeps two candidates in G, and
-//    every unit in which the trial removed a digit either gets that digit (placed now or by the
-//    trial) or keeps two places for it in G, then a new run never leaves G's reach: each naked
+//  - Still consistent (only once both score bits are set, since its score bits may now
+//    differ): if every cell the trial filled still has its digit as a candidate (or holds it),
+//    every other cell of the footprint keeps two candidates in G, and every unit in which the
+//    trial removed a digit either gets that digit (placed now or by the trial) or keeps two
+//    places for it in G, then a new run never leaves G's reach: each naked
 //    or hidden single it meets is one of the trial's own placements, so it never meets a cell
 //    without candidates. Its outcome is still "no contradiction".
 //    A unit that the trial left without a place for a digit it does not hold breaks this, as
@@ -92,7 +96,11 @@ private:
         const Record& record, const Change& change, const CandidateGrid& grid) const;
     bool WindowStillConsistent(
         const Record& record, int window, int digit, const CandidateGrid& grid) const;
-    bool MayHaveRead(const TrialFootprint& footprint, const Change& change) const;
+    // Whether G keeps two places for digit in the window.
+    bool KeepsTwoPlaces(
+        const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const;
+    bool StaysUnchanged(
+        const TrialFootprint& footprint, const Change& change, const CandidateGrid& grid) const;
     bool SettlesAtOnce(
         const TrialFootprint& footprint, int window, int digit, const CandidateGrid& grid) const;
     // False when the trial surely removed digit from no cell of the window.
