@@ -1,6 +1,25 @@
 #include "ScanWorkers.h"
 
+#include <chrono>
+
 namespace kazoru {
+
+namespace {
+
+// How long a thread that waits for the other side polls before it sleeps. Waking a sleeping
+// thread takes tens of microseconds, a good part of a scan of a large layout (half a
+// millisecond on average on the 324-frame one), and the gaps between scans are shorter.
+constexpr std::chrono::microseconds PollTime { 1000 };
+
+// Polls until done() holds or PollTime has passed, giving the processor away between polls.
+template <typename Done> void PollBriefly(Done done)
+{
+    const auto end = std::chrono::steady_clock::now() + PollTime;
+    while (!done() && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+}
+
+} // namespace
 
 ScanWorkers::ScanWorkers(const CandidateGrid& grid, int count)
 {
@@ -27,6 +46,9 @@ void ScanWorkers::Serve(Worker& worker)
     std::uint64_t served = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
+        lock.unlock();
+        PollBriefly([&] { return round_.load(std::memory_order_relaxed) != served; });
+        lock.lock();
         started_.wait(lock, [&] { return stopping_ || (open_ && round_ != served); });
         if (stopping_)
             return;
@@ -56,6 +78,9 @@ void ScanWorkers::RunTogether(
     work(own);
     std::unique_lock lock(mutex_);
     open_ = false;
+    lock.unlock();
+    PollBriefly([&] { return inRound_.load(std::memory_order_relaxed) == 0; });
+    lock.lock();
     finished_.wait(lock, [&] { return inRound_ == 0; });
 }
 

@@ -6,10 +6,12 @@
 // The solving thread never waits for a worker to wake up: a worker joins a round only while
 // the round is open, and the round closes as soon as the solving thread runs out of work; then
 // it waits only for the workers inside the round. A worker that wakes late sits the round out.
+// Either side polls for a moment before it sleeps, since scans follow each other closely.
 
 #include "CandidateGrid.h"
 #include "TrialRunner.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -56,9 +58,10 @@ private:
     std::mutex mutex_;
     std::condition_variable started_;
     std::condition_variable finished_;
-    std::uint64_t round_ = 0; // raised for every RunTogether
+    // Changed under the mutex, read by polls outside it too.
+    std::atomic<std::uint64_t> round_ = 0; // raised for every RunTogether
     bool open_ = false; // workers may join the round
-    int inRound_ = 0; // workers in it
+    std::atomic<int> inRound_ = 0; // workers in it
     bool stopping_ = false;
     const std::function<void(TrialRunner&)>* work_ = nullptr;
 };

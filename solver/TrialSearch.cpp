@@ -46,7 +46,8 @@ bool TrialSearch::CancelRequested() const
 
 // A known outcome counts as if the trial had run: its score bits are those a run would set,
 // or bits already set. The runner's grid is at the main line's position between trials.
-bool TrialSearch::ScanRun(int run, TrialRunner& runner, int knownBits, RunOutcome& outcome)
+bool TrialSearch::ScanRun(int run, TrialRunner& runner, int knownBits,
+    const std::atomic<int>& firstContradiction, RunOutcome& outcome)
 {
     const CandidateGrid& grid = runner.Grid();
     const auto& cells = grid.Layout().CoveredCells();
@@ -60,6 +61,8 @@ bool TrialSearch::ScanRun(int run, TrialRunner& runner, int knownBits, RunOutcom
                 cancelled_ = true;
                 return false;
             }
+            if (firstContradiction.load(std::memory_order_relaxed) < run)
+                return true;
             const int digit = std::countr_zero(digits);
             const std::optional<TrialMemo::Outcome> known
                 = memo_.Recall(*cell, digit, grid, knownBits == BothBits);
@@ -88,7 +91,7 @@ bool TrialSearch::ScanTrials()
     const int knownBits = rawScore_ & BothBits;
     const auto scan = [&](TrialRunner& runner) {
         for (int run = next++; run < firstContradiction; run = next++) {
-            if (!ScanRun(run, runner, knownBits, runOutcomes_[run]))
+            if (!ScanRun(run, runner, knownBits, firstContradiction, runOutcomes_[run]))
                 return;
             if (runOutcomes_[run].Cell < 0)
                 continue;

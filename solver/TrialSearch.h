@@ -57,8 +57,10 @@ private:
     // One pass over the trials in scan order; true when one ran into a contradiction and its
     // candidate was eliminated.
     bool ScanTrials();
-    // Changes state: tries the candidates of one run of cells; false when cancelled.
-    bool ScanRun(int run, TrialRunner& runner, int knownBits, RunOutcome& outcome);
+    // Changes state: tries the candidates of one run of cells, and stops early once a run
+    // before it has met a contradiction (firstContradiction below run); false when cancelled.
+    bool ScanRun(int run, TrialRunner& runner, int knownBits,
+        const std::atomic<int>& firstContradiction, RunOutcome& outcome);
     void Eliminate(int cell, int digit);
     bool CancelRequested() const;
 
