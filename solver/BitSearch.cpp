@@ -10,10 +10,6 @@
 
 namespace kazoru {
 
-namespace {
-
-} // namespace
-
 template <int Words>
 BitSearch<Words>::BitSearch(const SearchLayout& layout)
     : layout_(layout)
