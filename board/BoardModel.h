@@ -99,8 +99,17 @@ private:
     void AddToBlocks(int col, int row, int digit, int delta);
     void RemovePieceAboveMark(std::int32_t code);
     void MarkFrameCells();
+    void WidenSpans(int cellIndex, std::int32_t frame);
 
     PictureSink* picture_;
+    // Every covered cell's spans, as the last rebuild found them: SetCell would otherwise look
+    // through every frame for each placement (a third of the time the maker spent on the whole
+    // raster of 324 frames). Valid while Frames stays as it was rebuilt, as the invariants ask.
+    struct SpanBytes {
+        std::int8_t FirstColumn, EndColumn;
+        std::int8_t FirstRow, EndRow;
+    };
+    std::array<SpanBytes, CellCount> spans_ {};
 };
 
 } // namespace kazoru

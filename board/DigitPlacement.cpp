@@ -7,21 +7,11 @@
 namespace kazoru {
 
 // The row span of (col, row) is the union of the rows through the cell of every frame that
-// contains it, and the column span likewise; both are empty when no frame contains the cell.
+// contains it, and the column span likewise (MarkFrameCells finds them).
 BoardModel::Spans BoardModel::SpansOf(int col, int row) const
 {
-    Spans spans { EndMark, 0, EndMark, 0 };
-    for (const std::int32_t frame : FrameList()) {
-        const int left = ColumnOf(frame);
-        const int top = RowOf(frame);
-        if (col < left || col >= left + FrameSize || row < top || row >= top + FrameSize)
-            continue;
-        spans.FirstColumn = std::min(spans.FirstColumn, left);
-        spans.EndColumn = std::max(spans.EndColumn, left + FrameSize);
-        spans.FirstRow = std::min(spans.FirstRow, top);
-        spans.EndRow = std::max(spans.EndRow, top + FrameSize);
-    }
-    return spans;
+    const SpanBytes& spans = spans_[CellIndexOf(col, row)];
+    return { spans.FirstColumn, spans.EndColumn, spans.FirstRow, spans.EndRow };
 }
 
 // Adds delta to counter `digit` along both spans and in the box, and to all nine counters of

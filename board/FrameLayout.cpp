@@ -16,8 +16,11 @@ std::span<const std::int32_t> FirstAtMost(std::span<const std::int32_t> entries,
 
 } // namespace
 
+// The covered cells become empty, and each learns its spans: the union of the rows through it
+// of every frame that contains it, and of the columns likewise (empty for an uncovered cell).
 void BoardModel::MarkFrameCells()
 {
+    spans_.fill({ FieldSize, 0, FieldSize, 0 });
     for (const std::int32_t frame : FrameList()) {
         const int left = ColumnOf(frame);
         const int top = RowOf(frame);
@@ -28,9 +31,21 @@ void BoardModel::MarkFrameCells()
                     cell.Value = 0;
                     ++EmptyCount;
                 }
+                WidenSpans(CellIndexOf(col, row), frame);
             }
         }
     }
+}
+
+void BoardModel::WidenSpans(int cellIndex, std::int32_t frame)
+{
+    const auto widen = [](std::int8_t& first, std::int8_t& end, int origin) {
+        first = static_cast<std::int8_t>(std::min<int>(first, origin));
+        end = static_cast<std::int8_t>(std::max<int>(end, origin + FrameSize));
+    };
+    SpanBytes& spans = spans_[cellIndex];
+    widen(spans.FirstColumn, spans.EndColumn, ColumnOf(frame));
+    widen(spans.FirstRow, spans.EndRow, RowOf(frame));
 }
 
 // The replay rewrites Pieces in place: SetCell pushes at most one entry for each entry read,

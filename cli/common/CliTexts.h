@@ -25,6 +25,7 @@ inline constexpr std::string_view SolveSynopsis
     = "usage: kazoru-solve [--summary | --json] [--count[=N]] [--grade] [--steps] [--stats] "
       "[-j N]\n"
       "                    [--shape NAME] FILE...\n"
+      "       kazoru-solve --check [--json] [--count=N] [-j N] [--shape NAME] FILE...\n"
       "       kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] "
       "[--title TEXT]\n"
       "                    [--dpi N] [--shape NAME] FILE\n";
@@ -47,6 +48,8 @@ inline constexpr std::string_view SolveHelp
       "                 cells rRcC, units fFrR fFcC (frame F's row or column) and bR,C (the box\n"
       "                 at rRcC), placements rRcC=D, eliminations rRcC<>D\n"
       "  --stats        the search's work and time for every puzzle, on standard error\n"
+      "  --check        only count the solutions (up to 2, or N with --count=N), without\n"
+      "                 solving as \"解\" does: one line per puzzle, NAME solutions X\n"
       "  -j N           solve on N threads (default: one per core); the output keeps the\n"
       "                 order of the input\n"
       "  --shape NAME   every file is a text puzzle file of this shape; without it a file\n"

@@ -18,5 +18,7 @@ namespace kazoru::cli {
 
 // With the logic solver's path: its grade members (LogicReport.h) and, with steps, the path.
 std::string JsonReport(const SolvedPuzzle& puzzle, bool steps = false);
+// {"name":...,"solutions":"1","solution":"..."}: a puzzle counted alone.
+std::string JsonReport(const CheckedPuzzle& puzzle);
 
 } // namespace kazoru::cli

@@ -69,4 +69,9 @@ SolvedPuzzle SolvePuzzle(
     return solved;
 }
 
+CheckedPuzzle CheckPuzzle(const NamedPuzzle& puzzle, int countLimit)
+{
+    return { puzzle.Name, CountSolutions(puzzle.Lists, countLimit) };
+}
+
 } // namespace kazoru::cli

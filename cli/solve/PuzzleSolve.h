@@ -35,11 +35,21 @@ struct SolvedPuzzle {
     std::optional<logic::LogicPath> Path; // the logic solver's, when asked for
 };
 
+// A puzzle whose solutions were counted alone.
+struct CheckedPuzzle {
+    std::string Name;
+    SolutionCount Count;
+};
+
 // Loads the puzzle on a board model and solves it, the rating search on up to searchThreads
 // threads (worth it only when one puzzle is solved at a time); with countLimit 1 or more also
 // counts its solutions up to that limit; with logicPath also runs the logic solver on the givens
 // as written. Thread-safe: each thread keeps the layout it last counted or stepped on.
 SolvedPuzzle SolvePuzzle(
     const NamedPuzzle& puzzle, int countLimit, int searchThreads, bool logicPath = false);
+
+// Counts the puzzle's solutions up to countLimit (1 or more), on the givens as written, without
+// the rating search. Thread-safe as SolvePuzzle.
+CheckedPuzzle CheckPuzzle(const NamedPuzzle& puzzle, int countLimit);
 
 } // namespace kazoru::cli

@@ -30,6 +30,11 @@ std::vector<ReportField> FieldsOf(const SolvedPuzzle& puzzle)
     return fields;
 }
 
+std::vector<ReportField> FieldsOf(const CheckedPuzzle& puzzle)
+{
+    return { { keys::Name, puzzle.Name }, { keys::Solutions, SolutionsText(puzzle.Count) } };
+}
+
 std::vector<ReportField> Pick(
     const std::vector<ReportField>& fields, std::span<const std::string_view> keys)
 {

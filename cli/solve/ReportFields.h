@@ -41,6 +41,8 @@ struct ReportField {
 
 // Every field of the puzzle; solutions only when it was counted.
 std::vector<ReportField> FieldsOf(const SolvedPuzzle& puzzle);
+// The name and the solutions.
+std::vector<ReportField> FieldsOf(const CheckedPuzzle& puzzle);
 
 // The fields of these keys, in their order; keys the puzzle has no field for are left out.
 std::vector<ReportField> Pick(

@@ -14,6 +14,11 @@ namespace kazoru::cli {
 
 namespace {
 
+JobOutput Report(const CheckedPuzzle& checked, const SolveOptions& options)
+{
+    return { options.Json ? JsonReport(checked) : CheckLine(checked), {} };
+}
+
 JobOutput Report(const SolvedPuzzle& solved, const SolveOptions& options)
 {
     JobOutput output;
@@ -34,7 +39,7 @@ JobOutput Report(const SolvedPuzzle& solved, const SolveOptions& options)
 class Printer {
 public:
     explicit Printer(const SolveOptions& options)
-        : separateReports_(!options.Json && !options.Summary)
+        : separateReports_(!options.Json && !options.Summary && !options.Check)
     {
     }
 
@@ -68,6 +73,8 @@ int RunSolveBatch(const SolveOptions& options)
             PuzzleInput input(file, options.Shape);
             while (std::optional<NamedPuzzle> puzzle = input.Next()) {
                 batch.Add([&options, searchThreads, named = std::move(*puzzle)] {
+                    if (options.Check)
+                        return Report(CheckPuzzle(named, options.CountLimit), options);
                     return Report(SolvePuzzle(named, options.CountLimit, searchThreads,
                                       options.Grade || options.Steps),
                         options);

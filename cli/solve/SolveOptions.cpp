@@ -5,6 +5,7 @@
 #include <ShapeOption.h>
 #include <Texts.h>
 #include <ToolTexts.h>
+#include <algorithm>
 #include <limits>
 
 namespace kazoru::cli {
@@ -41,6 +42,7 @@ public:
             Report("--stats", ValueForm::None, [this](auto) { options_.Stats = true; }),
             Report("--grade", ValueForm::None, [this](auto) { options_.Grade = true; }),
             Report("--steps", ValueForm::None, [this](auto) { options_.Steps = true; }),
+            Report("--check", ValueForm::None, [this](auto) { options_.Check = true; }),
             Report("--count", ValueForm::Optional, [this](auto value) { ReadCount(value); }),
             Report("-j", ValueForm::Required,
                 [this](auto value) { options_.Threads = ThreadsValue(*value); }),
@@ -103,12 +105,25 @@ private:
     {
         if (options_.Json && options_.Summary)
             Refuse(tooltexts::ExcludeEachOther, "--json", "--summary");
+        if (options_.Check)
+            CheckCountOnly();
         if (exporting_)
             CheckExport();
         else if (!pageOptions_.empty())
             Refuse(tooltexts::OnlyWithExport, pageOptions_.front());
         if (options_.Files.empty())
             throw UsageError(std::string(tooltexts::NoFile));
+    }
+
+    // The count is the whole report: nothing of the rating search goes with it.
+    void CheckCountOnly()
+    {
+        for (const std::string_view other : { "--summary", "--stats", "--grade", "--steps" }) {
+            if (std::ranges::find(reportOptions_, other) != reportOptions_.end())
+                Refuse(tooltexts::ExcludeEachOther, "--check", other);
+        }
+        if (options_.CountLimit == 0)
+            options_.CountLimit = DefaultCountLimit;
     }
 
     void CheckExport()

@@ -4,6 +4,7 @@
 //
 //   kazoru-solve [--summary | --json] [--count[=N]] [--grade] [--steps] [--stats] [-j N]
 //                [--shape NAME] FILE...
+//   kazoru-solve --check [--json] [--count=N] [-j N] [--shape NAME] FILE...
 //   kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] [--title TEXT]
 //                [--dpi N] [--shape NAME] FILE
 //   kazoru-solve --help | --version
@@ -39,6 +40,7 @@ struct SolveOptions {
     int CountLimit = 0; // count the solutions up to this limit; 0: no count
     bool Grade = false; // the logic solver's grade
     bool Steps = false; // the logic solver's whole path
+    bool Check = false; // only the count, without the rating search nor a grade
     int Threads = 1;
     // Every file is a text puzzle file of this shape. Without it a file that starts with the
     // puzzle file's header is a puzzle file and any other a text file of classic puzzles.

@@ -106,7 +106,8 @@ void WriteFields(std::ostream& out, const std::vector<ReportField>& fields)
 }
 
 // "<name> <key> <value> ..." for the keys the puzzle has.
-std::string NamedLine(const SolvedPuzzle& puzzle, std::span<const std::string_view> keys)
+template <typename Puzzle>
+std::string NamedLine(const Puzzle& puzzle, std::span<const std::string_view> keys)
 {
     std::string line = puzzle.Name;
     for (const ReportField& field : Pick(FieldsOf(puzzle), keys))
@@ -137,6 +138,11 @@ std::string SummaryLine(const SolvedPuzzle& puzzle, bool grade)
     if (grade)
         line.insert(line.size() - 1, GradeSuffix(*puzzle.Path));
     return line;
+}
+
+std::string CheckLine(const CheckedPuzzle& puzzle)
+{
+    return NamedLine(puzzle, CountKeys);
 }
 
 std::string StatsLine(const SolvedPuzzle& puzzle)

@@ -32,6 +32,8 @@ std::string FullReport(const SolvedPuzzle& puzzle, bool grade = false);
 // "<name> level <level> error <0|1> empty <count> micros <solve time>" and, when the solutions
 // were counted, " solutions <count>"; with grade then the grade (LogicReport.h).
 std::string SummaryLine(const SolvedPuzzle& puzzle, bool grade = false);
+// "<name> solutions <count>", for a puzzle counted alone.
+std::string CheckLine(const CheckedPuzzle& puzzle);
 // "<name> setcell <calls> trials <count> eliminations <count> micros <solve time>"
 std::string StatsLine(const SolvedPuzzle& puzzle);
 

@@ -4,6 +4,7 @@
 #include "BitSearch.h"
 
 #include "SearchTiers.h"
+#include "SolutionRecord.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,7 +17,7 @@ BitSearch<Words>::BitSearch(const CompleteLayout& layout)
     , peerMasks_(layout.PeerMask(0))
     , unitMasks_(layout.UnitMask(0))
     , unitCells_(layout.UnitCells().data())
-    , otherSolution_(layout.CoveredCount())
+    , solution_(layout.CoveredCount())
     , nakedSingles_(layout.CoveredCount() + 1) // one more for the slot written ahead
     , unitWords_((layout.UnitCount() + WordBits - 1) / WordBits)
     , unitsToCheck_(unitWords_)
@@ -56,6 +57,18 @@ void BitSearch<Words>::Run(std::span<const std::int32_t> givens, const SearchLim
     Reset(current_);
     if (PlaceGivens(current_, givens))
         Search();
+}
+
+template <int Words>
+bool BitSearch<Words>::Deduce(
+    std::span<const std::int32_t> givens, std::span<std::uint16_t> candidates)
+{
+    Reset(current_);
+    if (!PlaceGivens(current_, givens) || !Propagate(current_))
+        return false;
+    for (int cell = 0; cell < layout_.CoveredCount(); ++cell)
+        candidates[cell] = static_cast<std::uint16_t>(current_.Candidates[cell] & AllDigits);
+    return true;
 }
 
 template <int Words> void BitSearch<Words>::CopyState(State& to, const State& from) const
@@ -214,18 +227,9 @@ void BitSearch<Words>::ChooseFewestChoices(const State& state, Branch& branch) c
 // True when the search is done: the limit reached, or the one solution a random fill wants.
 template <int Words> bool BitSearch<Words>::RecordSolution()
 {
-    SearchResult& result = *result_;
-    ++result.Count;
-    if (result.Count == 1) {
-        ReadSolution(current_, result.Solution);
-    } else if (result.Count == 2) {
-        ReadSolution(current_, otherSolution_);
-        for (int cell = 0; cell < layout_.CoveredCount(); ++cell) {
-            if (otherSolution_[cell] != result.Solution[cell])
-                result.DifferingCells.push_back(layout_.CoveredCells()[cell]);
-        }
-    }
-    return random_ != nullptr || result.Count >= limits_->SolutionLimit;
+    ReadSolution(current_, solution_);
+    AddSolution(*result_, solution_, layout_.CoveredCells());
+    return random_ != nullptr || result_->Count >= limits_->SolutionLimit;
 }
 
 template <int Words>
@@ -257,7 +261,7 @@ KAZORU_INSTANTIATE_SEARCH_TIERS(BitSearch)
 
 namespace {
 
-template <int Words> std::unique_ptr<SearchEngine> MakeTier(const CompleteLayout& layout)
+template <int Words> std::unique_ptr<DepthFirstEngine> MakeTier(const CompleteLayout& layout)
 {
     if constexpr (Words < LargestTierWords) {
         if (layout.WordCount() > Words)
@@ -268,7 +272,7 @@ template <int Words> std::unique_ptr<SearchEngine> MakeTier(const CompleteLayout
 
 } // namespace
 
-std::unique_ptr<SearchEngine> MakeSearchEngine(const CompleteLayout& layout)
+std::unique_ptr<DepthFirstEngine> MakeDepthFirstEngine(const CompleteLayout& layout)
 {
     return MakeTier<SmallestTierWords>(layout);
 }

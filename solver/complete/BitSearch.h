@@ -35,12 +35,13 @@
 
 namespace kazoru {
 
-template <int Words> class BitSearch final : public SearchEngine {
+template <int Words> class BitSearch final : public DepthFirstEngine {
 public:
     explicit BitSearch(const CompleteLayout& layout);
 
     void Run(std::span<const std::int32_t> givens, const SearchLimits& limits, SplitMix64* random,
         SearchResult& result) override;
+    bool Deduce(std::span<const std::int32_t> givens, std::span<std::uint16_t> candidates) override;
 
 private:
     static constexpr int WordBits = CompleteLayout::WordBits;
@@ -176,7 +177,7 @@ private:
     const SearchLimits* limits_ = nullptr;
     SplitMix64* random_ = nullptr;
     SearchResult* result_ = nullptr;
-    std::vector<std::int8_t> otherSolution_;
+    std::vector<std::int8_t> solution_; // read from the state, then recorded
 
     // Scratch of the deductions, empty at every fixed point: the naked singles to place, the
     // units to check, and per unit the digits with two places whose eliminations are due.

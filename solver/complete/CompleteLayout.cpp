@@ -53,6 +53,10 @@ void CompleteLayout::NumberCoveredCells(std::span<const std::int32_t> frames)
             std::fill_n(covered.begin() + first, FrameSize, true);
         }
     }
+    for (const std::int32_t framePos : frames) {
+        if (IsValidFramePos(framePos) && std::ranges::find(frames_, framePos) == frames_.end())
+            frames_.push_back(framePos);
+    }
     numbers_.fill(-1);
     for (int cellIndex = 0; cellIndex < kazoru::CellCount; ++cellIndex) {
         if (covered[cellIndex]) {

@@ -56,6 +56,8 @@ public:
 
     // The CellIndex of every covered cell, in row-major order: cell number n is element n.
     std::span<const std::int16_t> CoveredCells() const { return coveredCells_; }
+    // The valid frame positions, each once, in the order given.
+    std::span<const std::int32_t> Frames() const { return frames_; }
     // The number of the covered cell at cellIndex (0 .. 3599), -1 when no frame covers it.
     int NumberOf(int cellIndex) const { return numbers_[cellIndex]; }
 
@@ -86,6 +88,7 @@ private:
     void IndexUnitsByCell();
     static WordRange RangeOf(std::span<const std::uint64_t> words);
 
+    std::vector<std::int32_t> frames_;
     std::vector<std::int16_t> coveredCells_;
     std::array<std::int16_t, CellCount> numbers_ {};
     int wordCount_ = 2;

@@ -5,9 +5,9 @@
 
 namespace kazoru {
 
-CompleteSearch::CompleteSearch(std::span<const std::int32_t> frames)
+CompleteSearch::CompleteSearch(std::span<const std::int32_t> frames, EngineChoice choice)
     : layout_(std::make_unique<CompleteLayout>(frames))
-    , engine_(MakeSearchEngine(*layout_))
+    , engine_(MakeSearchEngine(*layout_, choice))
 {
 }
 

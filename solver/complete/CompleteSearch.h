@@ -18,14 +18,23 @@
 //  - Two different digits on one cell, or two givens that the rule forbids together, give 0
 //    solutions.
 //
+// Engines (SearchEngine.h): a layout of one frame is searched depth-first alone; a larger one
+// depth-first within a budget of a few milliseconds, and what that does not settle (a large
+// layout with few givens, where depth-first search can wander for minutes) again by a learning
+// search (LearningSearch.h). The count is exact either way. Which solution is reported first
+// where there are several, and which cells tell it from a second, depends on the engine that
+// settled the count, but only on the input: the same input gives the same result.
+//
 // Use: compile the layout once (the constructor: about 13 us for a classic frame, 0.12 ms for
-// five, 15 ms for all 324), then count for as many sets of givens as needed; a count allocates
-// nothing once the result's vectors have grown to size (and once the search has nested more
-// than 32 guesses, which no corpus puzzle does). One object serves one thread at a time.
+// five, 15 ms for all 324), then count for as many sets of givens as needed. The depth-first
+// search allocates nothing once the result's vectors have grown to size (and once it has nested
+// more than 32 guesses, which no corpus puzzle does); the learning search allocates as it goes.
+// One object serves one thread at a time.
 //
 // Cost: corpus puzzles take microseconds (the hardest classic ones about 0.1 ms, counting to
-// 2). A layout with frames off the raster can take very long, as can a random fill of a large
-// layout: the guess limit and the cancel flag bound any search.
+// 2); a count on a layout of up to all 324 frames takes seconds at most. A random fill of a
+// large layout can take long: the guess limit and the cancel flag bound any search (the
+// learning search counts a contradiction as a guess).
 
 #include "SearchResult.h"
 
@@ -43,7 +52,9 @@ class SearchEngine;
 
 class CompleteSearch {
 public:
-    explicit CompleteSearch(std::span<const std::int32_t> frames);
+    // choice: which engine counts; only comparisons need another than the default.
+    explicit CompleteSearch(
+        std::span<const std::int32_t> frames, EngineChoice choice = EngineChoice::BySize);
     ~CompleteSearch();
     CompleteSearch(CompleteSearch&&) noexcept;
     CompleteSearch& operator=(CompleteSearch&&) noexcept;

@@ -1,6 +1,9 @@
 #pragma once
 
-// The engine behind CompleteSearch, chosen once per layout by the layout's size.
+// The engines behind CompleteSearch, chosen once per layout by the layout's size: the
+// depth-first search (BitSearch.h) alone for a layout of one frame, and for larger ones the
+// depth-first search that hands what it cannot settle within a budget to the learning search
+// (HandOverSearch.h).
 
 #include "CompleteLayout.h"
 #include "SearchResult.h"
@@ -24,7 +27,19 @@ public:
         = 0;
 };
 
-// An engine for the layout, which must outlive it.
-std::unique_ptr<SearchEngine> MakeSearchEngine(const CompleteLayout& layout);
+class DepthFirstEngine : public SearchEngine {
+public:
+    // What the deductions leave of the givens: for every covered cell its candidates (bit d:
+    // digit d + 1), one for a solved cell. False when they meet a contradiction (candidates
+    // then undefined).
+    virtual bool Deduce(std::span<const std::int32_t> givens, std::span<std::uint16_t> candidates)
+        = 0;
+};
+
+// The depth-first engine of the layout's size. The layout must outlive it.
+std::unique_ptr<DepthFirstEngine> MakeDepthFirstEngine(const CompleteLayout& layout);
+
+// The engine for the layout, which must outlive it.
+std::unique_ptr<SearchEngine> MakeSearchEngine(const CompleteLayout& layout, EngineChoice choice);
 
 } // namespace kazoru

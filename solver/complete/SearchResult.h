@@ -9,6 +9,11 @@
 
 namespace kazoru {
 
+// Which engine counts: chosen by the layout's size (CompleteSearch.h), or one alone, for
+// comparing them: the depth-first search without a budget, or the learning search as soon as
+// the deductions leave a guess to make.
+enum class EngineChoice { BySize, DepthFirst, Learning };
+
 struct SearchLimits {
     int SolutionLimit = 2; // stop at this many solutions (values below 1 count as 1)
     // Stop after this many guesses (branch alternatives tried); the result is then incomplete.

@@ -45,12 +45,6 @@ QByteArray WithoutTimes(QByteArray text)
     return QString::fromUtf8(text).replace(time, QStringLiteral("micros")).toUtf8();
 }
 
-QByteArray FileBytes(const QString& name)
-{
-    QFile file(TestDataPath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class SolveOutputTest : public QObject {

@@ -30,6 +30,12 @@ private Q_SLOTS:
             u"gattai8 sumo shogun"_s);
         row("json and summary", { u"--json"_s, u"--summary"_s, u"classic.txt"_s },
             u"--json and --summary exclude each other"_s);
+        row("check and summary", { u"--check"_s, u"--summary"_s, u"classic.txt"_s },
+            u"--check and --summary exclude each other"_s);
+        row("check and stats", { u"--stats"_s, u"--check"_s, u"classic.txt"_s },
+            u"--check and --stats exclude each other"_s);
+        row("check and export", { u"--export"_s, u"out.svg"_s, u"--check"_s, u"classic.txt"_s },
+            u"--check does not go with --export"_s);
         row("count limit 1", { u"--count=1"_s, u"classic.txt"_s },
             u"--count takes a whole number from 2 to 2147483647"_s);
         row("count limit empty", { u"--count="_s, u"classic.txt"_s },
@@ -78,8 +84,8 @@ private Q_SLOTS:
         QCOMPARE(help.Status, 0);
         QCOMPARE(help.Errors, QByteArray());
         QVERIFY(help.Out.startsWith("usage: kazoru-solve "));
-        for (const char* option : { "--summary", "--json", "--count[=N]", "--stats", "-j N",
-                 "--shape NAME", "--export OUT", "--answer", "--solution", "--title TEXT",
+        for (const char* option : { "--summary", "--json", "--count[=N]", "--stats", "--check",
+                 "-j N", "--shape NAME", "--export OUT", "--answer", "--solution", "--title TEXT",
                  "--dpi N", "--help", "--version" })
             QVERIFY2(help.Out.contains(QByteArray("\n  ") + option + ' '), option);
         QVERIFY(help.Out.contains("\nShapes: classic samurai "));

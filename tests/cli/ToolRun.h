@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -21,6 +22,13 @@ struct ToolRun {
 inline QString TestDataPath(const QString& name = {})
 {
     return QDir(QStringLiteral(CLI_TEST_DATA)).filePath(name);
+}
+
+// The bytes of a file of the test data; empty when it cannot be read.
+inline QByteArray FileBytes(const QString& name)
+{
+    QFile file(TestDataPath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline ToolRun RunTool(const QString& program, const QStringList& arguments,

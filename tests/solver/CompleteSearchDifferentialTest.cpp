@@ -1,16 +1,20 @@
 // The complete search against the plain counter: the same count, the same solution where there
 // is one, and where there are several, cells that really tell two solutions apart; on random
 // layouts (off the raster too, clashing givens too) and on corpus puzzles with givens taken
-// away.
+// away. Each engine alone as well as the choice by size, and the positions of a row counted on
+// one thread and on two at once. On the block layouts, beyond the plain counter's reach, the
+// engines against each other, and their solutions against the plain counter.
 
 #include "Fixtures.h"
 
 #include <CompleteSearch.h>
+#include <LargeLayouts.h>
 #include <QTest>
 #include <RandomLayout.h>
 #include <ReferenceCounter.h>
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace kazoru;
@@ -23,6 +27,47 @@ constexpr int Limit = 3;
 constexpr int PositionsPerRow = 12;
 constexpr std::int64_t FillGuesses = 5000; // for the random fill that the givens come from
 constexpr int Percent = 100;
+// The depth-first search alone on a block layout: the guesses it may take before it counts as
+// unsettled there (most settle within hundreds, some not within millions).
+constexpr std::int64_t DepthFirstGuesses = 2000;
+constexpr std::int64_t BlockReferenceSteps = 200000;
+
+constexpr EngineChoice Engines[] { EngineChoice::BySize, EngineChoice::DepthFirst,
+    EngineChoice::Learning };
+
+struct Counted {
+    Codes Frames;
+    Codes Givens;
+    std::vector<SearchResult> Results; // one per engine of Engines
+};
+
+// Every position counted by every engine, on `threads` threads at once (each taking every
+// threads-th position), each with its own compiled layouts.
+void CountAll(std::vector<Counted>& positions, int threads)
+{
+    const auto countEvery = [&positions, threads](std::size_t first) {
+        for (std::size_t i = first; i < positions.size(); i += threads) {
+            Counted& position = positions[i];
+            position.Results.clear();
+            for (const EngineChoice engine : Engines)
+                position.Results.push_back(CompleteSearch(position.Frames, engine)
+                                               .Count(position.Givens, { .SolutionLimit = Limit }));
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int thread = 1; thread < threads; ++thread)
+        workers.emplace_back(countEvery, thread);
+    countEvery(0);
+}
+
+bool SameResults(const std::vector<SearchResult>& first, const std::vector<SearchResult>& second)
+{
+    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+        [](const SearchResult& a, const SearchResult& b) {
+            return a.Count == b.Count && a.Complete == b.Complete && a.Solution == b.Solution
+                && a.DifferingCells == b.DifferingCells;
+        });
+}
 
 Codes AsGivens(const ReferenceCount& count)
 {
@@ -70,29 +115,70 @@ class CompleteSearchDifferentialTest : public QObject {
         return givens;
     }
 
+    // Counts the positions on one thread and on two, which must agree, and compares each
+    // engine's count with the plain counter's.
+    void CompareAll(std::vector<Counted>& positions)
+    {
+        CountAll(positions, 2);
+        std::vector<std::vector<SearchResult>> twoThreads;
+        for (const Counted& position : positions)
+            twoThreads.push_back(position.Results);
+        CountAll(positions, 1);
+        for (std::size_t i = 0; i < positions.size() && !QTest::currentTestFailed(); ++i) {
+            const std::string name = "position " + std::to_string(i);
+            QVERIFY2(SameResults(positions[i].Results, twoThreads[i]),
+                (name + ": two threads count otherwise").c_str());
+            Compare(positions[i], name);
+        }
+    }
+
     // The comparison; a position that the plain counter cannot finish within its budget is
     // passed over (counted in compared_ otherwise).
-    void Compare(const Codes& frames, const Codes& givens, const std::string& name)
+    void Compare(const Counted& position, const std::string& name)
     {
-        CompleteSearch search(frames);
-        SearchLimits limits;
-        limits.SolutionLimit = Limit;
-        const SearchResult result = search.Count(givens, limits);
-        const ReferenceCount reference = CountSolutionsPlainly(frames, givens, Limit, steps_);
+        const ReferenceCount reference
+            = CountSolutionsPlainly(position.Frames, position.Givens, Limit, steps_);
         if (!reference.WithinBudget)
             return;
         ++compared_;
-        QVERIFY2(result.Count == reference.Count,
-            (name + ": " + std::to_string(result.Count) + " solutions, the plain counter "
-                + std::to_string(reference.Count))
-                .c_str());
-        if (result.Count == 0)
-            return;
-        const Codes solution = search.SolutionPieces(result);
-        if (result.Count == 1)
-            QVERIFY2(solution == AsGivens(reference), (name + ": another solution").c_str());
-        else
-            CheckDifferingCells(frames, solution, result.DifferingCells, name);
+        for (std::size_t engine = 0; engine < position.Results.size(); ++engine) {
+            const SearchResult& result = position.Results[engine];
+            const std::string label = name + ", engine " + std::to_string(engine);
+            QVERIFY2(result.Complete && result.Count == reference.Count,
+                (label + ": " + std::to_string(result.Count) + " solutions, the plain counter "
+                    + std::to_string(reference.Count))
+                    .c_str());
+            if (result.Count == 0)
+                continue;
+            const Codes solution = CompleteSearch(position.Frames).SolutionPieces(result);
+            if (result.Count == 1)
+                QVERIFY2(solution == AsGivens(reference), (label + ": another solution").c_str());
+            else
+                CheckDifferingCells(position.Frames, solution, result.DifferingCells, label);
+        }
+    }
+
+    // The solution's digits alone are a solution with the givens, under the rule.
+    void CheckSolution(const storage::PuzzleLists& lists, Codes solution)
+    {
+        QCOMPARE(solution.size(), CompleteSearch(lists.Frames).CoveredCells().size());
+        solution.insert(solution.end(), lists.Pieces.begin(), lists.Pieces.end());
+        QCOMPARE(CountSolutionsPlainly(lists.Frames, solution, 2, steps_).Count, 1);
+    }
+
+    // As below, where the plain counter settles it within its steps.
+    void CheckDifferingCellsWhereCountable(
+        const Codes& frames, const Codes& solution, const std::vector<std::int16_t>& differing)
+    {
+        QVERIFY(!differing.empty());
+        Codes kept;
+        for (const std::int32_t code : solution) {
+            if (!std::binary_search(differing.begin(), differing.end(), PieceCell(code)))
+                kept.push_back(code);
+        }
+        const ReferenceCount other = CountSolutionsPlainly(frames, kept, 2, steps_);
+        if (other.WithinBudget)
+            QCOMPARE(other.Count, 2);
     }
 
     // Without the digits of the differing cells, the first solution has another completion.
@@ -140,14 +226,15 @@ private Q_SLOTS:
         random_ = SplitMix64(frames * Percent + percentKept + percentChanged);
         steps_ = steps;
         compared_ = 0;
-        for (int position = 0; position < PositionsPerRow && !QTest::currentTestFailed();
-             ++position) {
+        std::vector<Counted> positions;
+        for (int position = 0; position < PositionsPerRow; ++position) {
             const Codes layout = RandomFrames(frames, spread, onRaster);
             CompleteSearch search(layout);
             const Codes givens
                 = RandomGivens(search, percentKept, position % 2 == 0 ? 0 : percentChanged);
-            Compare(layout, givens, "position " + std::to_string(position));
+            positions.push_back({ layout, givens, {} });
         }
+        CompareAll(positions);
         QVERIFY2(compared_ * 2 >= PositionsPerRow, "most positions beyond the plain counter");
     }
 
@@ -177,14 +264,61 @@ private Q_SLOTS:
         steps_ = 100000;
         compared_ = 0;
         constexpr int PuzzlesPerRow = 2;
-        for (int i = 0; i < PuzzlesPerRow && !QTest::currentTestFailed(); ++i) {
+        std::vector<Counted> positions;
+        for (int i = 0; i < PuzzlesPerRow; ++i) {
             const testing::Position& puzzle = puzzles[i * puzzles.size() / PuzzlesPerRow];
             Codes givens = puzzle.Givens;
             for (int k = 0; k < takenAway; ++k)
                 givens.erase(givens.begin() + Uniform(0, int(givens.size()) - 1));
-            Compare(puzzle.Frames, givens, "puzzle " + std::to_string(i));
+            positions.push_back({ puzzle.Frames, givens, {} });
         }
+        CompareAll(positions);
         QVERIFY2(compared_ > 0, "every puzzle beyond the plain counter");
+    }
+
+    // One seed of each block layout; every seed in the long run.
+    void blockLayouts_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("seed");
+        for (const testing::BlockLayout& layout : testing::BlockLayouts()) {
+            if (testing::WholeCorpus() || layout.Seed == 1)
+                QTest::newRow(layout.Name().c_str())
+                    << layout.Side << layout.GivenPercent << int(layout.Seed);
+        }
+    }
+
+    // The pattern is a solution of each, so there is one at least. The engines agree on the
+    // count where the depth-first one settles it within its guesses (the other two always do),
+    // and each reports a solution of the position that the plain counter accepts; where they
+    // find two, one without the digits of the differing cells has another completion.
+    void blockLayouts()
+    {
+        QFETCH(int, side);
+        QFETCH(int, percent);
+        QFETCH(int, seed);
+        const storage::PuzzleLists lists
+            = testing::LayoutLists(testing::BlockLayout { side, percent, std::uint64_t(seed) });
+        steps_ = BlockReferenceSteps;
+        int count = 0;
+        for (const EngineChoice engine : Engines) {
+            CompleteSearch search(lists.Frames, engine);
+            const bool depthFirst = engine == EngineChoice::DepthFirst;
+            const SearchResult result = search.Count(lists.Pieces,
+                { .GuessLimit = depthFirst ? DepthFirstGuesses : SearchLimits {}.GuessLimit });
+            if (depthFirst && !result.Complete)
+                continue;
+            QVERIFY(result.Complete);
+            QVERIFY(result.Count >= 1);
+            if (count != 0)
+                QCOMPARE(result.Count, count);
+            count = result.Count;
+            CheckSolution(lists, search.SolutionPieces(result));
+            if (result.Count == 2)
+                CheckDifferingCellsWhereCountable(
+                    lists.Frames, search.SolutionPieces(result), result.DifferingCells);
+        }
     }
 };
 

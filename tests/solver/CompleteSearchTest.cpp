@@ -15,6 +15,8 @@
 using namespace kazoru;
 using testing::Given;
 
+Q_DECLARE_METATYPE(kazoru::EngineChoice)
+
 namespace {
 
 using Codes = std::vector<std::int32_t>;
@@ -192,10 +194,18 @@ private Q_SLOTS:
         }
     }
 
+    void randomSolutionFromItsSeed_data()
+    {
+        QTest::addColumn<EngineChoice>("engine");
+        QTest::newRow("by size") << EngineChoice::BySize;
+        QTest::newRow("learning search") << EngineChoice::Learning;
+    }
+
     void randomSolutionFromItsSeed()
     {
+        QFETCH(EngineChoice, engine);
         const std::span<const std::int32_t> samurai = templates::CornersAndCentre;
-        CompleteSearch search(samurai);
+        CompleteSearch search(samurai, engine);
         const Codes givens { Given(20, 20, 7), Given(40, 40, 3) };
         std::vector<std::vector<std::int8_t>> solutions;
         for (const std::uint64_t seed : { 5, 5, 6 }) {
@@ -224,6 +234,30 @@ private Q_SLOTS:
         search.RandomSolution(Codes { Given(24, 24, 5), Given(25, 24, 5) }, random, {}, result);
         QCOMPARE(result.Count, 0);
         QVERIFY(result.Complete);
+    }
+
+    void eachEngineStopsEarly_data()
+    {
+        QTest::addColumn<EngineChoice>("engine");
+        QTest::newRow("depth-first search") << EngineChoice::DepthFirst;
+        QTest::newRow("learning search") << EngineChoice::Learning;
+    }
+
+    void eachEngineStopsEarly()
+    {
+        QFETCH(EngineChoice, engine);
+        const std::span<const std::int32_t> samurai = templates::CornersAndCentre;
+        SearchLimits limits;
+        limits.GuessLimit = 1;
+        SearchResult result = CompleteSearch(samurai, engine).Count({}, limits);
+        QVERIFY(!result.Complete);
+
+        const std::atomic<bool> cancel { true };
+        limits = {};
+        limits.Cancel = &cancel;
+        result = CompleteSearch(samurai, engine).Count({}, limits);
+        QVERIFY(!result.Complete);
+        QCOMPARE(result.Count, 0);
     }
 
     void stopsEarlyAtTheGuessLimitOrWhenCancelled()

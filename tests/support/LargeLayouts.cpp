@@ -105,21 +105,72 @@ int PatternDigit(int col, int row)
     return (row % BoxSize * BoxSize + row / BoxSize + col) % DigitCount + 1;
 }
 
-// The first givens of a partial Fisher-Yates shuffle of the covered cells.
-storage::PuzzleLists LayoutLists(const LargeLayout& layout)
+namespace {
+
+// The frames with the pattern's digits on the first cells of a partial Fisher-Yates shuffle of
+// the covered cells: givenCount of them, or givenPercent of the covered cells when it is 0.
+storage::PuzzleLists SampledLists(
+    std::vector<std::int32_t> frames, int givenPercent, int givenCount, std::uint64_t seed)
 {
-    storage::PuzzleLists lists { layout.Frames(), {} };
+    storage::PuzzleLists lists { std::move(frames), {} };
     std::vector<int> cells = CoveredCells(lists.Frames);
-    const std::size_t givens = layout.GivenCount != 0
-        ? static_cast<std::size_t>(layout.GivenCount)
-        : cells.size() * layout.GivenPercent / PercentBase;
-    SplitMix64 random(layout.Seed);
+    const std::size_t givens = givenCount != 0 ? static_cast<std::size_t>(givenCount)
+                                               : cells.size() * givenPercent / PercentBase;
+    SplitMix64 random(seed);
     for (std::size_t i = 0; i < givens && i < cells.size(); ++i) {
         std::swap(cells[i], cells[i + RemainderBelow(random, cells.size() - i)]);
         lists.Pieces.push_back(
             EncodePiece(PatternDigit(ColumnOf(cells[i]), RowOf(cells[i])), cells[i]));
     }
     return lists;
+}
+
+constexpr int SmallestBlockSide = 2;
+constexpr int LargestBlockSide = 9;
+constexpr int BlockGivenPercents[] { 2, 6, 10, 15, 25, 40 };
+constexpr std::uint64_t BlockSeeds = 5; // seeds 1 .. 5
+
+std::vector<std::int32_t> Block(int side)
+{
+    if (side == BlockLayout::WholeRaster)
+        return WholeRaster();
+    return FrameGrid(
+        OverlapStep, OverlapStep, [side](int i, int j) { return i < side && j < side; });
+}
+
+} // namespace
+
+storage::PuzzleLists LayoutLists(const LargeLayout& layout)
+{
+    return SampledLists(layout.Frames(), layout.GivenPercent, layout.GivenCount, layout.Seed);
+}
+
+std::string BlockLayout::Name() const
+{
+    const std::string shape
+        = Side == WholeRaster ? std::string("raster") : "block" + std::to_string(Side);
+    return shape + "-p" + std::to_string(GivenPercent) + "-s" + std::to_string(Seed);
+}
+
+std::vector<BlockLayout> BlockLayouts()
+{
+    std::vector<int> sides;
+    for (int side = SmallestBlockSide; side <= LargestBlockSide; ++side)
+        sides.push_back(side);
+    sides.push_back(BlockLayout::WholeRaster);
+    std::vector<BlockLayout> layouts;
+    for (const int side : sides) {
+        for (const int percent : BlockGivenPercents) {
+            for (std::uint64_t seed = 1; seed <= BlockSeeds; ++seed)
+                layouts.push_back({ side, percent, seed });
+        }
+    }
+    return layouts;
+}
+
+storage::PuzzleLists LayoutLists(const BlockLayout& layout)
+{
+    return SampledLists(Block(layout.Side), layout.GivenPercent, 0, layout.Seed);
 }
 
 } // namespace kazoru::testing

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,5 +38,24 @@ storage::PuzzleLists LayoutLists(const LargeLayout& layout);
 
 // The pattern's digit at a cell.
 int PatternDigit(int col, int row);
+
+// The set of layouts that the complete search is measured and tested on: Side x Side frames laid
+// every 6 cells from the field's top-left corner (neighbours share a band of boxes), for Side 2
+// .. 9, and the whole raster of 324 frames; givens from the pattern at a share of the covered
+// cells, sampled as above with the seed.
+struct BlockLayout {
+    static constexpr int WholeRaster = 0; // Side of the whole raster
+
+    int Side;
+    int GivenPercent;
+    std::uint64_t Seed;
+
+    // "block4-p15-s3", "raster-p2-s1": also the file name, without extension.
+    std::string Name() const;
+};
+
+// Every side (the whole raster last), every share (2, 6, 10, 15, 25, 40 %), seeds 1 .. 5.
+std::vector<BlockLayout> BlockLayouts();
+storage::PuzzleLists LayoutLists(const BlockLayout& layout);
 
 } // namespace kazoru::testing
