@@ -3,7 +3,8 @@
 # a 5 entered with the digit button and a 3 with the popup menu, solve, back, a 7 entered with
 # the keyboard and taken back with Ctrl+Z, save, reset, and the saved file opened again through
 # the menu's file dialog (Ctrl+O), whose title Qt's Japanese translation gives, and 解の検査 from
-# the パズル menu on it. Checks pixels of screenshots, the window titles and the bytes of the
+# the パズル menu on it; then a 7 typed again and the window closed with Ctrl+Q, whose question
+# about the unsaved change is first cancelled, then answered with its default, 保存. Checks pixels of screenshots, the window titles and the bytes of the
 # saved puzzle file.
 #
 # Usage: drive_kazoru.sh PATH_TO_KAZORU
@@ -216,4 +217,27 @@ verdict=$(window_named '^Kazoru$')
 xdotool windowfocus --sync "$verdict"
 shoot_until verdict true
 xdotool key Return
+
+# A change since the file was opened: closing asks first. Escape cancels and keeps the window;
+# Return saves into the open file, then the program ends.
+xdotool windowfocus --sync "$window"
+xdotool key Right 7
+xdotool key ctrl+q
+question=$(window_named '^Kazoru$')
+[[ -n $question ]] || fail "closing with a change asked nothing"
+xdotool windowfocus --sync "$question"
+shoot_until question true
+xdotool key Escape
+sleep 0.5
+kill -0 "$kazoru_pid" 2>/dev/null || fail "キャンセル closed the window"
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+q
+question=$(window_named '^Kazoru$')
+[[ -n $question ]] || fail "the second close asked nothing"
+xdotool windowfocus --sync "$question"
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$kazoru_pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$kazoru_pid" 2>/dev/null && fail "保存 did not close the window"
+kazoru_pid=
+grep -q $'^459850\r$' "$work/bin/Kazoru.KZX" || fail "保存 did not write the 7 at (18, 18)"
 echo "PASS"
