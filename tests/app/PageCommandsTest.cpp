@@ -105,10 +105,20 @@ private Q_SLOTS:
         QVERIFY(window_.WorkEnded());
         const QString answerPage = SvgText(Export(u"answer.svg"_s));
         QVERIFY(answerPage.contains(ToQString(texts::SeveralSolutionsFooter)));
+        QVERIFY(answerPage.contains(
+            QString::fromStdString(texts::Format(texts::AnswerPageTitle, std::string("rectangle")))
+                .remove(u' ')));
         QVERIFY(answerPage != puzzlePage);
         QCOMPARE(Model().Mode, AnswerViewMode);
         QCOMPARE(window_.Status(), ToQString(texts::SeveralSolutionsShown));
         QVERIFY(!Form().BWaku->isVisible() && Form().BAuto->isVisible());
+    }
+
+    // A puzzle never saved still has a title on its page.
+    void untitledPageSaysSo()
+    {
+        window_.Import(window_.WriteFile(u"classic.txt"_s, testing::EasyClassic));
+        QVERIFY(SvgText(Export(u"untitled.svg"_s)).contains(ToQString(texts::UntitledPage)));
     }
 
     // An unknown extension is refused in the exception box; a cancelled dialog does nothing.
