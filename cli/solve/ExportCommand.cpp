@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include "PageApplication.h"
 #include "PuzzleInput.h"
 #include "PuzzleSolve.h"
 
@@ -8,10 +9,11 @@
 #include <PageContent.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QtText.h>
 #include <Texts.h>
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 
 namespace kazoru::cli {
 
@@ -68,10 +70,14 @@ std::string PutSolution(const SolvedPuzzle& solved, PageContent& page)
         + std::string(texts::SeveralSolutionsFooter);
 }
 
-PageContent PageOf(const NamedPuzzle& puzzle, PageKind kind)
+// Solved as the pages ask: counted when a page shows a solution.
+SolvedPuzzle SolveForPages(const NamedPuzzle& puzzle, bool showsSolution)
 {
-    const SolvedPuzzle solved
-        = SolvePuzzle(puzzle, kind == PageKind::Solution ? SeveralSolutions : 0, DefaultThreads());
+    return SolvePuzzle(puzzle, showsSolution ? SeveralSolutions : 0, DefaultThreads());
+}
+
+PageContent PageOf(const SolvedPuzzle& solved, PageKind kind)
+{
     PageContent page = PageContentOf(solved.Model);
     std::string footer = LevelFooter(solved);
     if (kind == PageKind::Puzzle)
@@ -87,27 +93,64 @@ std::vector<PageContent> Pages(const SolveOptions& options)
     PuzzleInput input(options.Files.front(), options.Shape);
     const QString title = TitleOf(options);
     std::vector<PageContent> pages;
+    const PageKind kind = options.Export->Kind;
     while (std::optional<NamedPuzzle> puzzle = input.Next()) {
-        pages.push_back(PageOf(*puzzle, options.Export->Kind));
+        pages.push_back(PageOf(SolveForPages(*puzzle, kind == PageKind::Solution), kind));
         pages.back().Title
             = input.Count() > 1 ? NumberedTitle(title, static_cast<int>(pages.size())) : title;
     }
     return pages;
 }
 
+// A booklet's puzzle: its number and then what a single page's footer says, as its label.
+PageContent Labelled(PageContent page, int number)
+{
+    page.Title = NumberedTitle(QString(), number) + ToQString(FooterSeparator) + page.Footer;
+    page.Footer.clear();
+    return page;
+}
+
+// The puzzles of every file in order, numbered from 1, and after them their solutions.
+std::vector<BookletSheet> Booklet(const SolveOptions& options)
+{
+    const ExportOptions& target = *options.Export;
+    const bool solutions = target.AnswerPages || target.Kind == PageKind::Solution;
+    std::vector<PageContent> puzzles;
+    std::vector<PageContent> answers;
+    for (const std::string& file : options.Files) {
+        PuzzleInput input(file, options.Shape);
+        while (std::optional<NamedPuzzle> puzzle = input.Next()) {
+            const SolvedPuzzle solved = SolveForPages(*puzzle, solutions);
+            const int number = static_cast<int>(puzzles.size()) + 1;
+            puzzles.push_back(Labelled(PageOf(solved, target.Kind), number));
+            if (target.AnswerPages)
+                answers.push_back(Labelled(PageOf(solved, PageKind::Solution), number));
+        }
+    }
+    std::vector<BookletSheet> sheets = FillSheets(puzzles, target.PerPage);
+    std::ranges::move(
+        FillSheets(answers, AnswersPerPage(target.PerPage)), std::back_inserter(sheets));
+    NumberSheets(sheets);
+    return sheets;
+}
+
+void WritePages(const SolveOptions& options)
+{
+    const ExportOptions& target = *options.Export;
+    const QString path = QFile::decodeName(target.Target.c_str());
+    if (target.PerPage != 0)
+        ExportBooklet(path, Booklet(options), TitleOf(options));
+    else
+        ExportPages(path, Pages(options), target.Dpi);
+}
+
 } // namespace
 
 int RunExport(const SolveOptions& options)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::string programName(tooltexts::SolveTool); // Qt reads none of our arguments
-    int qtArgumentCount = 1;
-    char* qtArguments[] = { programName.data(), nullptr };
-    const QGuiApplication application(qtArgumentCount, qtArguments);
+    const PageApplication application;
     try {
-        const ExportOptions& target = *options.Export;
-        ExportPages(QFile::decodeName(target.Target.c_str()), Pages(options), target.Dpi);
+        WritePages(options);
     } catch (const InputError& error) {
         std::cerr << error.what() << '\n';
         return ExitRefused;
