@@ -187,6 +187,7 @@ inline constexpr std::string_view LevelFooter = "レベル %d";
 inline constexpr std::string_view SeveralSolutionsFooter = "解が複数あります。その一つを示します";
 inline constexpr std::string_view NoSolutionFooter = "解がありません。";
 inline constexpr std::string_view PageNumberFooter = "%d / %d"; // a booklet's page of its pages
+inline constexpr std::string_view GradeLabel = "グレード %s"; // beside the level in a booklet
 inline constexpr std::string_view ExportUnknownFormat
     = "ファイル %s の形式には書き出せません（.pdf .svg .png）";
 inline constexpr std::string_view ExportCannotWrite = "ファイル %s に書き出せません";

@@ -29,8 +29,8 @@ inline constexpr std::string_view SolveSynopsis
       "       kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] "
       "[--title TEXT]\n"
       "                    [--dpi N] [--shape NAME] FILE\n"
-      "       kazoru-solve --export OUT.pdf --per-page N [--answer-pages] [--answer | --solution]\n"
-      "                    [--title TEXT] [--shape NAME] FILE...\n";
+      "       kazoru-solve --export OUT.pdf --per-page N [--answer-pages] [--grade]\n"
+      "                    [--answer | --solution] [--title TEXT] [--shape NAME] FILE...\n";
 // After the synopsis; the arguments: the smallest, largest and default PNG resolution, and the
 // shapes' names.
 inline constexpr std::string_view SolveHelp
@@ -67,7 +67,8 @@ inline constexpr std::string_view SolveHelp
       "  --dpi N        the resolution of a PNG, %d to %d (default %d)\n"
       "  --per-page N   a booklet: the puzzles of every FILE, in order, N to a page (1, 2, 4\n"
       "                 or 6) in one PDF, each with its number and level, the pages numbered\n"
-      "  --answer-pages the booklet ends with the solutions, smaller, under the same numbers\n"
+      "  --answer-pages the booklet ends with the solutions, smaller, under the same numbers;\n"
+      "                 with --grade each label also shows the puzzle's grade\n"
       "\n"
       "  --help         this help\n"
       "  --version      the version\n"

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtText.h>
+#include <StepText.h>
 #include <Texts.h>
 #include <algorithm>
 #include <iostream>
@@ -70,10 +71,11 @@ std::string PutSolution(const SolvedPuzzle& solved, PageContent& page)
         + std::string(texts::SeveralSolutionsFooter);
 }
 
-// Solved as the pages ask: counted when a page shows a solution.
-SolvedPuzzle SolveForPages(const NamedPuzzle& puzzle, bool showsSolution)
+// Solved as the pages ask: counted when a page shows a solution, graded when a label shows the
+// grade.
+SolvedPuzzle SolveForPages(const NamedPuzzle& puzzle, bool showsSolution, bool graded = false)
 {
-    return SolvePuzzle(puzzle, showsSolution ? SeveralSolutions : 0, DefaultThreads());
+    return SolvePuzzle(puzzle, showsSolution ? SeveralSolutions : 0, DefaultThreads(), graded);
 }
 
 PageContent PageOf(const SolvedPuzzle& solved, PageKind kind)
@@ -102,10 +104,17 @@ std::vector<PageContent> Pages(const SolveOptions& options)
     return pages;
 }
 
-// A booklet's puzzle: its number and then what a single page's footer says, as its label.
-PageContent Labelled(PageContent page, int number)
+// A booklet's puzzle: its number, then what a single page's footer says and the grade where
+// the puzzle has one and it was asked for, as its label.
+PageContent Labelled(PageContent page, int number, const SolvedPuzzle& solved)
 {
-    page.Title = NumberedTitle(QString(), number) + ToQString(FooterSeparator) + page.Footer;
+    std::string label = std::to_string(number) + std::string(FooterSeparator);
+    label += page.Footer.toStdString();
+    if (solved.Path && solved.Path->Graded()) {
+        label += FooterSeparator;
+        label += texts::Format(texts::GradeLabel, logic::DifficultyText(solved.Path->Grade));
+    }
+    page.Title = ToQString(label);
     page.Footer.clear();
     return page;
 }
@@ -120,11 +129,11 @@ std::vector<BookletSheet> Booklet(const SolveOptions& options)
     for (const std::string& file : options.Files) {
         PuzzleInput input(file, options.Shape);
         while (std::optional<NamedPuzzle> puzzle = input.Next()) {
-            const SolvedPuzzle solved = SolveForPages(*puzzle, solutions);
+            const SolvedPuzzle solved = SolveForPages(*puzzle, solutions, options.Grade);
             const int number = static_cast<int>(puzzles.size()) + 1;
-            puzzles.push_back(Labelled(PageOf(solved, target.Kind), number));
+            puzzles.push_back(Labelled(PageOf(solved, target.Kind), number, solved));
             if (target.AnswerPages)
-                answers.push_back(Labelled(PageOf(solved, PageKind::Solution), number));
+                answers.push_back(Labelled(PageOf(solved, PageKind::Solution), number, solved));
         }
     }
     std::vector<BookletSheet> sheets = FillSheets(puzzles, target.PerPage);

@@ -135,8 +135,11 @@ private:
             options_.CountLimit = DefaultCountLimit;
     }
 
+    // A booklet's labels may show the grade; no other report goes with pages.
     void CheckExport()
     {
+        if (export_.PerPage != 0)
+            std::erase(reportOptions_, "--grade");
         if (!reportOptions_.empty())
             Refuse(tooltexts::NotWithExport, reportOptions_.front());
         if (export_.PerPage != 0)

@@ -7,8 +7,8 @@
 //   kazoru-solve --check [--json] [--count=N] [-j N] [--shape NAME] FILE...
 //   kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] [--title TEXT]
 //                [--dpi N] [--shape NAME] FILE
-//   kazoru-solve --export OUT.pdf --per-page N [--answer-pages] [--answer | --solution]
-//                [--title TEXT] [--shape NAME] FILE...
+//   kazoru-solve --export OUT.pdf --per-page N [--answer-pages] [--grade]
+//                [--answer | --solution] [--title TEXT] [--shape NAME] FILE...
 //   kazoru-solve --help | --version
 
 #include <OptionReader.h>
