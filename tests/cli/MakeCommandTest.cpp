@@ -195,8 +195,8 @@ private Q_SLOTS:
     void splitRangesMakeTheFilesOfOneRun_data()
     {
         QTest::addColumn<QStringList>("jobs");
-        QTest::newRow("local jobs") << QStringList { QStringLiteral("-j"), QStringLiteral("2") };
-        QTest::newRow("login") << QStringList { QStringLiteral("--sshlogin"),
+        QTest::newRow("local-jobs") << QStringList { QStringLiteral("-j"), QStringLiteral("2") };
+        QTest::newRow("sshlogin") << QStringList { QStringLiteral("--sshlogin"),
             QStringLiteral("2/:") };
     }
     void splitRangesMakeTheFilesOfOneRun()
@@ -209,7 +209,8 @@ private Q_SLOTS:
             QStringLiteral("classic"), QStringLiteral("--level"), QStringLiteral("1"),
             QStringLiteral("--seed"), QStringLiteral("9"), QStringLiteral("-j"),
             QStringLiteral("1") };
-        const QString split = QStringLiteral("split-") + QTest::currentDataTag();
+        const QString split
+            = QStringLiteral("split-") + QString::fromLatin1(QTest::currentDataTag());
         const testing::ToolRun jobRuns = testing::RunTool(parallel,
             jobs + QStringList { QStringLiteral("--halt"), QStringLiteral("now,fail=1") } + make
                 + QStringList { QStringLiteral("--number"), QStringLiteral("3"),
@@ -217,7 +218,8 @@ private Q_SLOTS:
                     QStringLiteral(":::"), QStringLiteral("1"), QStringLiteral("4") },
             directory_.path());
         QCOMPARE(jobRuns.Status, 0);
-        const QString whole = QStringLiteral("whole-") + QTest::currentDataTag();
+        const QString whole
+            = QStringLiteral("whole-") + QString::fromLatin1(QTest::currentDataTag());
         const Run one = RunMake(make.mid(1)
                 + QStringList { QStringLiteral("--number"), QStringLiteral("6"),
                     QStringLiteral("--out"), whole },
@@ -232,14 +234,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("obstacle"); // what lies where the first file goes
         QTest::addColumn<int>("cause");
-        QTest::newRow("full disk") << QStringLiteral("/dev/full") << ENOSPC;
-        QTest::newRow("a folder in the file's place") << QString() << EISDIR;
+        QTest::newRow("full-disk") << QStringLiteral("/dev/full") << ENOSPC;
+        QTest::newRow("folder-in-its-place") << QString() << EISDIR;
     }
     void writeFailureNamesFileAndCause()
     {
         QFETCH(QString, obstacle);
         QFETCH(int, cause);
-        const QString out = QStringLiteral("blocked-") + QTest::currentDataTag();
+        const QString out
+            = QStringLiteral("blocked-") + QString::fromLatin1(QTest::currentDataTag());
         const QString first = out + QStringLiteral("/classic-1-1-1.KZX");
         QVERIFY(QDir().mkpath(PathOf(out)));
         QVERIFY(obstacle.isEmpty() ? QDir().mkpath(PathOf(first))

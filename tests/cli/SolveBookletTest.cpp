@@ -91,10 +91,12 @@ int GridsOn(const QImage& image)
     return grids;
 }
 
-// The puzzle numbers of the labels on a page's text, in reading order: "3  レベル 0".
+// The puzzle numbers of the labels on a page's text, "3  レベル 0" or "6  解がありません。",
+// sorted: lines of a number and words (the grids' lines hold digits alone).
 QList<int> LabelNumbers(const QString& text)
 {
-    static const QRegularExpression label(u"(\\d+)\\s+レベル"_s);
+    static const QRegularExpression label(
+        u"^(\\d+) +[^\\d\\s]"_s, QRegularExpression::MultilineOption);
     QList<int> numbers;
     for (const QRegularExpressionMatch& match : label.globalMatch(text))
         numbers.append(match.captured(1).toInt());
@@ -148,7 +150,8 @@ private Q_SLOTS:
         for (int page = 1; page <= pages.size(); ++page) {
             const QString text = PageText(pdf, page);
             QCOMPARE(LabelNumbers(text), pages[page - 1]);
-            QVERIFY2(text.contains(u"%1 / %2"_s.arg(page).arg(pages.size())), qPrintable(text));
+            const QRegularExpression footer(u"\\b%1\\s*/\\s*%2\\b"_s.arg(page).arg(pages.size()));
+            QVERIFY2(text.contains(footer), qPrintable(text));
             QCOMPARE(GridsOn(RenderedPage(pdf, page, directory.path())), pages[page - 1].size());
         }
     }
