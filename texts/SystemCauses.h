@@ -19,7 +19,7 @@ struct SystemCauseText {
 
 inline constexpr SystemCauseText SystemCauseTexts[] = {
     { ENOENT, "フォルダまたはファイルがありません" },
-    { ENOTDIR, "途中の名前がフォルダではありません" },
+    { ENOTDIR, "フォルダではありません" },
     { EISDIR, "フォルダです" },
     { EEXIST, "同じ名前のファイルがあります" },
     { EACCES, "アクセスが許可されていません" },

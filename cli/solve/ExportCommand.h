@@ -7,10 +7,7 @@
 //
 //   title   --title, else the file's name without its extension (none for standard input); with
 //           several puzzles, followed by the puzzle's number: "classic 2"
-//   footer  the level of the rating search; for a solution with several solutions also that it
-//           shows one of them, and for a puzzle without solution that it has none
-//   label   in a booklet, above each grid: the puzzle's number in the booklet and the footer;
-//           the answer pages at the end label each solution alike
+//   footer  as SolvedPages.h says
 
 #include "SolveOptions.h"
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int ExitUsage = 1;
 constexpr int ExitBadLayout = 2;
+constexpr int ExitNotWritten = 2; // the same status as a layout refused
 constexpr int ExitTriesUsedUp = 3;
 
 // What kazoru-make printed, as text.
@@ -251,12 +252,26 @@ private Q_SLOTS:
             { QStringLiteral("--shape"), QStringLiteral("classic"), QStringLiteral("--level"),
                 QStringLiteral("1"), QStringLiteral("--out"), out },
             directory_.path());
-        QCOMPARE(run.Status, ExitBadLayout);
+        QCOMPARE(run.Status, ExitNotWritten);
         QCOMPARE(run.Out, QString());
         QCOMPARE(run.Errors,
             QStringLiteral("kazoru-make: ")
                 + Utf8(texts::WithSystemCause(
                     texts::Format(texts::CannotSave, first.toStdString()), cause))
+                + u'\n');
+    }
+
+    void outFolderThatIsAFileIsRefused()
+    {
+        const Run run = RunMake(
+            { QStringLiteral("--shape"), QStringLiteral("classic"), QStringLiteral("--level"),
+                QStringLiteral("1"), QStringLiteral("--out"), QStringLiteral("offcentre.kzx") },
+            directory_.path());
+        QCOMPARE(run.Status, ExitNotWritten);
+        QCOMPARE(run.Errors,
+            QStringLiteral("kazoru-make: ")
+                + Utf8(texts::WithSystemCause(
+                    texts::Format(texts::CannotCreate, "offcentre.kzx"), ENOTDIR))
                 + u'\n');
     }
 
