@@ -67,7 +67,11 @@ void DrawPuzzle(
     const SlotPlacement placement = PlaceInSlot(slot, cells);
     const GridPlacement grid { cells, mapping.Map(placement.Grid.topLeft()),
         placement.CellMillimetres * mapping.UnitsPerMillimetre };
-    DrawGrid(painter, grid, mapping, puzzle);
+    // DrawGrid takes its pen widths from the mapping alone.
+    SheetMapping lines = mapping;
+    lines.UnitsPerMillimetre
+        *= std::min(1.0, placement.CellMillimetres / FullLinesPitchMillimetres);
+    DrawGrid(painter, grid, lines, puzzle);
     DrawDigits(painter, grid, puzzle);
     DrawCentredText(painter, mapping.Map(placement.Label), puzzle.Title,
         PageFont(LabelSizeMillimetres * mapping.UnitsPerMillimetre, QFont::Bold), TitleColour);

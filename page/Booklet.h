@@ -3,7 +3,7 @@
 // Booklets: many puzzles on shared A4 pages, in order, row by row, each under a label line
 // (its number and level), and the page number in the footer band. The grids are drawn as a
 // single page draws them (PageGrid.h, PageText.h): the same lines and fonts, each cropped to
-// its covered cells and as large as its slot allows.
+// its covered cells and as large as its slot allows; only the lines of small grids are thinner.
 //
 //   +--------------- A4 portrait, 10 mm margins ---------------+
 //   |        label              |        label                 |
@@ -27,6 +27,8 @@ inline constexpr int BookletSizes[] = { 1, 2, 4, 6 }; // puzzles per page a user
 inline constexpr double SlotGapMillimetres = 8.0;
 inline constexpr double LabelBandMillimetres = 8.0;
 inline constexpr double LabelSizeMillimetres = 4.5;
+// Grids with smaller cells get their lines thinner in proportion, so that the cells stay open.
+inline constexpr double FullLinesPitchMillimetres = 8.0;
 
 struct SlotGrid {
     int Columns = 1;

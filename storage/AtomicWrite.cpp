@@ -30,18 +30,14 @@ std::optional<WriteFailure> WriteThrough(File& file, QByteArrayView bytes, Commi
     return std::nullopt;
 }
 
-bool IsSpecialFile(const QFileInfo& target)
-{
-    return target.exists() && !target.isFile() && !target.isDir();
-}
-
 } // namespace
 
 std::optional<WriteFailure> WriteWholeFile(const QString& path, QByteArrayView bytes)
 {
-    if (QFileInfo(path).isDir())
+    const QFileInfo target(path);
+    if (target.isDir())
         return WriteFailure { Stage::Open, EISDIR };
-    if (IsSpecialFile(QFileInfo(path))) {
+    if (target.exists() && !target.isFile()) {
         QFile file(path);
         return WriteThrough(file, bytes, [] { return true; });
     }
