@@ -1,7 +1,6 @@
 # Renders a manual page with man -l as a reader sees it: the page names the tool, shows the
 # usual sections and every option of its --help, and man warns about nothing.
-#   cmake -DPAGE=<file.1> -DTOOL=<name> -DCOMMAND=<the tool> -P CheckManualPage.cmake
-find_program(MAN man REQUIRED)
+#   cmake -DMAN=<man> -DPAGE=<file.1> -DTOOL=<name> -DCOMMAND=<the tool> -P CheckManualPage.cmake
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=100 MANPAGER=cat PAGER=cat ${MAN} -l ${PAGE}
     OUTPUT_VARIABLE page
