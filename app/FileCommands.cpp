@@ -60,10 +60,15 @@ bool FileCommands::SaveAs()
     return true;
 }
 
-// A failed save throws before anything here changes.
+// A failed save throws before anything here changes, with the message that names the file and
+// the reason.
 void FileCommands::SaveTo(const QString& path)
 {
-    storage::SavePuzzleFile(path, window_.Position());
+    try {
+        storage::SavePuzzleFile(path, window_.Position());
+    } catch (const storage::PuzzleFileError& error) {
+        throw storage::PuzzleFileError(error.Detail());
+    }
     SetOpenFile(path);
     savedPosition_ = storage::PuzzleListsOf(window_.Position());
 }

@@ -63,11 +63,12 @@ struct StopOnExit {
 
 } // namespace
 
-void MakePuzzles(std::span<const std::int32_t> frames, const MakeSettings& settings, int count,
-    const MakeControl& control, const std::function<void(const MadePuzzle&)>& deliver)
+void MakePuzzles(std::span<const std::int32_t> frames, const MakeSettings& settings,
+    PuzzleNumbers numbers, const MakeControl& control,
+    const std::function<void(const MadePuzzle&)>& deliver)
 {
     const int workers = std::max(control.Threads, 1);
-    TryScheduler scheduler(settings.Tries, count, workers, control.Cancel);
+    TryScheduler scheduler(settings.Tries, numbers, workers, control.Cancel);
     ProgressRelay progress(control.Progress);
     std::vector<std::jthread> threads;
     const StopOnExit stopOnExit { scheduler };
@@ -83,7 +84,8 @@ MadePuzzle MakePuzzle(
     std::span<const std::int32_t> frames, const MakeSettings& settings, const MakeControl& control)
 {
     MadePuzzle result;
-    MakePuzzles(frames, settings, 1, control, [&](const MadePuzzle& made) { result = made; });
+    MakePuzzles(frames, settings, PuzzleNumbers {}, control,
+        [&](const MadePuzzle& made) { result = made; });
     return result;
 }
 

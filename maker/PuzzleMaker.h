@@ -16,6 +16,7 @@
 
 #include "LayoutCheck.h"
 #include "MadePuzzle.h"
+#include "PuzzleNumbers.h"
 #include "PuzzleRating.h"
 
 #include <atomic>
@@ -48,11 +49,12 @@ struct MakeControl {
     std::function<void(const MakeProgress&)> Progress;
 };
 
-// Makes puzzles 1..count in order and hands each to deliver on the calling thread, in order.
+// Makes the puzzles of numbers and hands each to deliver on the calling thread, in order.
 // After a puzzle that ends Cancelled or NoSolution nothing more is made or delivered. frames
 // must pass CheckLayout with settings.Symmetric.
-void MakePuzzles(std::span<const std::int32_t> frames, const MakeSettings& settings, int count,
-    const MakeControl& control, const std::function<void(const MadePuzzle&)>& deliver);
+void MakePuzzles(std::span<const std::int32_t> frames, const MakeSettings& settings,
+    PuzzleNumbers numbers, const MakeControl& control,
+    const std::function<void(const MadePuzzle&)>& deliver);
 
 // Puzzle number 1 of settings.Seed: the puzzle for the current frames.
 MadePuzzle MakePuzzle(std::span<const std::int32_t> frames, const MakeSettings& settings,

@@ -14,14 +14,16 @@ constexpr std::chrono::milliseconds CancelPoll(50);
 
 } // namespace
 
-TryScheduler::TryScheduler(int tries, int count, int workers, const std::atomic<bool>* cancel)
+TryScheduler::TryScheduler(
+    int tries, PuzzleNumbers numbers, int workers, const std::atomic<bool>* cancel)
     : tries_(std::max(tries, 1))
-    , count_(count)
+    , lastPuzzle_(numbers.Last())
     , workers_(workers)
     , cancel_(cancel)
     , current_(static_cast<std::size_t>(workers))
     , stopFlags_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(workers)))
 {
+    nextPuzzle_ = numbers.First;
 }
 
 bool TryScheduler::Take(int worker, Work& work)
@@ -80,7 +82,7 @@ bool TryScheduler::NextSettled(MadePuzzle& made)
             changed_.notify_all();
             return true;
         }
-        if (jobs_.empty() && nextPuzzle_ > count_)
+        if (jobs_.empty() && nextPuzzle_ > lastPuzzle_)
             return false;
         if (StopIfCancelled()) {
             if (stopDelivered_)
@@ -131,13 +133,13 @@ bool TryScheduler::HasTryToGive(const Job& job) const
 
 bool TryScheduler::MayStartJob() const
 {
-    return nextPuzzle_ <= count_ && std::ssize(jobs_) < JobsPerWorker * workers_;
+    return nextPuzzle_ <= lastPuzzle_ && std::ssize(jobs_) < JobsPerWorker * workers_;
 }
 
 // No puzzle left to start and no try left to give: what runs now is the last work.
 bool TryScheduler::NothingLeftToTake() const
 {
-    return nextPuzzle_ > count_
+    return nextPuzzle_ > lastPuzzle_
         && std::ranges::none_of(jobs_, [this](const Job& job) { return HasTryToGive(job); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Hands the tries of puzzles 1..count to worker threads and settles the puzzles in order.
+// Hands the tries of a range of puzzles to worker threads and settles the puzzles in order.
 //
 // A puzzle is settled once its first hit is known: a try has hit and every earlier try has
 // missed, or all tries have missed. A worker takes, in this order of preference: a try of the
@@ -10,6 +10,7 @@
 // worker's flag.
 
 #include "MadePuzzle.h"
+#include "PuzzleNumbers.h"
 #include "TryRunner.h"
 
 #include <chrono>
@@ -29,7 +30,7 @@ public:
     };
 
     // cancel, when given, stops the work once it reads true.
-    TryScheduler(int tries, int count, int workers, const std::atomic<bool>* cancel);
+    TryScheduler(int tries, PuzzleNumbers numbers, int workers, const std::atomic<bool>* cancel);
 
     // Worker side. Blocks until there is a try to run; false when there is none left.
     bool Take(int worker, Work& work);
@@ -75,7 +76,7 @@ private:
     MadePuzzle Delivered(Job& job) const;
 
     const int tries_;
-    const int count_;
+    const int lastPuzzle_;
     const int workers_;
     const std::atomic<bool>* cancel_;
     std::mutex mutex_;

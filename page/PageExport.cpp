@@ -4,12 +4,13 @@
 #include "PageGeometry.h"
 #include "SheetMapping.h"
 
+#include <AtomicWrite.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <SystemCauses.h>
 #include <Texts.h>
 #include <cmath>
 
@@ -47,11 +48,11 @@ QByteArray PngDocument(const QImage& image)
 // An empty document means the rendering failed; no page file is ever empty.
 void WriteAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    // commit() does not report a failure of its own final flush, so flush first.
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-        || !file.flush() || !file.commit())
-        throw ExportError(texts::Format(texts::ExportCannotWrite, NativeName(path)));
+    const std::string message = texts::Format(texts::ExportCannotWrite, NativeName(path));
+    if (bytes.isEmpty())
+        throw ExportError(message);
+    if (const std::optional<storage::WriteFailure> failure = storage::WriteWholeFile(path, bytes))
+        throw ExportError(texts::WithSystemCause(message, failure->Error));
 }
 
 } // namespace
@@ -104,6 +105,26 @@ QByteArray PdfDocument(std::span<const PageContent> pages)
     return PrintPages(writer, pages) ? bytes : QByteArray();
 }
 
+QByteArray BookletPdf(std::span<const BookletSheet> sheets, const QString& title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(PdfResolution);
+    writer.setTitle(title);
+    writer.setPageLayout(PageLayoutOf(PageGeometry {}));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    for (std::size_t number = 0; number < sheets.size(); ++number) {
+        if (number > 0 && !writer.newPage())
+            return {};
+        DrawSheet(painter, sheets[number], SheetRect(writer));
+    }
+    return painter.end() ? bytes : QByteArray();
+}
+
 QByteArray SvgDocument(const PageContent& page)
 {
     const QSize size = (LayOutPage(page).PageMillimetres * SvgUnitsPerMillimetre).toSize();
@@ -116,7 +137,8 @@ QByteArray SvgDocument(const PageContent& page)
         static_cast<int>(std::lround(SvgUnitsPerMillimetre * MillimetresPerInch)));
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(page.Title);
+    // The generator writes the title into the document as it is given.
+    generator.setTitle(page.Title.toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&generator))
         return {};
@@ -138,6 +160,15 @@ QImage PageImage(const PageContent& page, int dpi)
     QPainter painter(&image);
     DrawPage(painter, page, QRectF(QPointF(0, 0), sheet));
     return image;
+}
+
+void ExportBooklet(
+    const QString& target, std::span<const BookletSheet> sheets, const QString& title)
+{
+    if (ExportFormatOf(target) != ExportFormat::Pdf)
+        throw ExportError(texts::Format(texts::BookletNotPdf, NativeName(target)));
+    if (!sheets.empty())
+        WriteAtomically(target, BookletPdf(sheets, title));
 }
 
 void ExportPages(const QString& target, std::span<const PageContent> pages, int dpi)

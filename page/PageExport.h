@@ -4,10 +4,12 @@
 // and PNG (QImage, 300 dpi unless told), the format chosen by the file name's extension, in
 // any case. PDF and SVG hold strokes and text only, never a bitmap.
 //
-// Every file is written atomically: rendered in memory, then saved through QSaveFile, so a
-// failure leaves no half-written file and an older file of that name as it was. Needs a
+// Every file is written atomically: rendered in memory, then saved as a whole (AtomicWrite.h),
+// so a failure leaves no half-written file and an older file of that name as it was. Its
+// message names the file and the system's reason. Needs a
 // QGuiApplication (fonts); the offscreen platform will do.
 
+#include "Booklet.h"
 #include "PageContent.h"
 
 #include <QByteArray>
@@ -56,5 +58,12 @@ QImage PageImage(const PageContent& page, int dpi = DefaultExportDpi);
 // and for a file that cannot be written; the files written before it stay. No pages, no files.
 void ExportPages(
     const QString& target, std::span<const PageContent> pages, int dpi = DefaultExportDpi);
+
+// A booklet as one PDF of portrait A4 pages, titled title; written as ExportPages writes.
+// Throws ExportError for a target that is not a PDF (before anything is written) and for a file
+// that cannot be written. No sheets, no file.
+QByteArray BookletPdf(std::span<const BookletSheet> sheets, const QString& title);
+void ExportBooklet(
+    const QString& target, std::span<const BookletSheet> sheets, const QString& title);
 
 } // namespace kazoru

@@ -36,6 +36,7 @@ struct GridPlacement {
 
 GridPlacement PlaceGrid(const PageGeometry& geometry, const SheetMapping& mapping);
 
+// The lines' widths in millimetres become painter units through mapping; grid says where.
 void DrawGrid(QPainter& painter, const GridPlacement& grid, const SheetMapping& mapping,
     const PageContent& page);
 

@@ -9,17 +9,6 @@ namespace kazoru {
 
 namespace {
 
-QFont PageFont(double pixelSize, QFont::Weight weight)
-{
-    QFont font(QStringList { QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans") });
-    font.setStyleHint(QFont::SansSerif);
-    // Unhinted outlines keep the text in the same place on every device.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-    font.setWeight(weight);
-    return font;
-}
-
 QString DigitText(int digit)
 {
     return QString(QChar(u'0' + digit));
@@ -35,7 +24,20 @@ std::array<QPointF, DigitCount + 1> InkCentres(const QFont& font, QPaintDevice* 
     return centres;
 }
 
-void DrawText(
+} // namespace
+
+QFont PageFont(double pixelSize, QFont::Weight weight)
+{
+    QFont font(QStringList { QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans") });
+    font.setStyleHint(QFont::SansSerif);
+    // Unhinted outlines keep the text in the same place on every device.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    font.setWeight(weight);
+    return font;
+}
+
+void DrawCentredText(
     QPainter& painter, const QRectF& box, const QString& text, const QFont& font, QRgb colour)
 {
     if (text.isEmpty())
@@ -46,8 +48,6 @@ void DrawText(
         = QFontMetricsF(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
     painter.drawText(box, Qt::AlignCenter, fitted);
 }
-
-} // namespace
 
 void DrawDigits(QPainter& painter, const GridPlacement& grid, const PageContent& page)
 {
@@ -69,9 +69,9 @@ void DrawTitleAndFooter(QPainter& painter, const PageGeometry& geometry,
     const SheetMapping& mapping, const PageContent& page)
 {
     const double units = mapping.UnitsPerMillimetre;
-    DrawText(painter, mapping.Map(geometry.Title), page.Title,
+    DrawCentredText(painter, mapping.Map(geometry.Title), page.Title,
         PageFont(TitleSizeMillimetres * units, QFont::Bold), TitleColour);
-    DrawText(painter, mapping.Map(geometry.Footer), page.Footer,
+    DrawCentredText(painter, mapping.Map(geometry.Footer), page.Footer,
         PageFont(FooterSizeMillimetres * units, QFont::Normal), FooterColour);
 }
 

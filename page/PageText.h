@@ -25,6 +25,12 @@ inline constexpr double DigitSizeToPitch = 0.72;
 inline constexpr double TitleSizeMillimetres = 6.5;
 inline constexpr double FooterSizeMillimetres = 4.2;
 
+// The page's sans-serif at pixelSize, unhinted so that text lies alike on every device.
+QFont PageFont(double pixelSize, QFont::Weight weight);
+// One line of text centred in box, cut with an ellipsis where it is wider.
+void DrawCentredText(
+    QPainter& painter, const QRectF& box, const QString& text, const QFont& font, QRgb colour);
+
 void DrawDigits(QPainter& painter, const GridPlacement& grid, const PageContent& page);
 void DrawTitleAndFooter(QPainter& painter, const PageGeometry& geometry,
     const SheetMapping& mapping, const PageContent& page);

@@ -1,13 +1,14 @@
 #include "PuzzleFile.h"
 
+#include "AtomicWrite.h"
 #include "PuzzleFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <SystemCauses.h>
 
 namespace kazoru::storage {
 
@@ -47,13 +48,16 @@ void SavePuzzleFile(const QString& path, const BoardModel& model)
     if (model.FramesEnd == 0)
         return;
     const std::string bytes = FormatPuzzleFile(PuzzleListsOf(model));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PuzzleFileError(texts::CannotCreate, NativeName(path));
-    const auto size = static_cast<qint64>(bytes.size());
-    // commit() does not report a failure of its own final flush, so flush first.
-    if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit())
-        throw PuzzleFileError(texts::WriteError);
+    const std::optional<WriteFailure> failure = WriteWholeFile(path, bytes);
+    if (!failure)
+        return;
+    const std::string name = NativeName(path);
+    std::string detail
+        = texts::WithSystemCause(texts::Format(texts::CannotSave, name), failure->Error);
+    if (failure->Where == WriteFailure::Stage::Open)
+        throw PuzzleFileError::Detailed(
+            texts::Format(texts::CannotCreate, name), std::move(detail));
+    throw PuzzleFileError::Detailed(texts::WriteError, std::move(detail));
 }
 
 std::optional<PuzzleLists> ReadPuzzleFile(const QString& path)

@@ -19,8 +19,9 @@ QString PuzzleFilePath(const QString& programDirectory);
 QString PuzzleFilePath();
 
 // Writes the frame list and the pieces below the first end mark. Without frames nothing is
-// written and an existing file stays as it is. The file is replaced atomically: a failed save
-// throws PuzzleFileError and leaves the previous file byte for byte as it was.
+// written and an existing file stays as it is. The file is replaced atomically (AtomicWrite.h):
+// a failed save throws PuzzleFileError, whose Detail() names the file and the system's reason,
+// and leaves the previous file byte for byte as it was.
 void SavePuzzleFile(const QString& path, const BoardModel& model);
 
 // Reads and checks the whole file before anyone touches the board. std::nullopt: the first line

@@ -59,6 +59,11 @@ inline constexpr std::string_view NoData = "データがありません";
 inline constexpr std::string_view CannotOpen = "ファイル %s は開けません";
 inline constexpr std::string_view CannotCreate = "ファイル %s を作成できません";
 inline constexpr std::string_view WriteError = "ストリームへの書き込みエラー";
+// The file menu's saves and the tools name the file and the reason (WithCause, SystemCauses.h)
+inline constexpr std::string_view CannotSave = "ファイル %s に保存できません";
+inline constexpr std::string_view NotAPuzzleFile = "ファイル %s はパズルファイルではありません";
+inline constexpr std::string_view NoPuzzleFileHeader = "先頭の行が [Kazorix data] ではありません";
+inline constexpr std::string_view CauseSuffix = "（%s）";
 inline constexpr std::string_view NotAnInteger = "'%s' は整数ではありません";
 // A puzzle file that does not fit the board model, naming the offending line
 inline constexpr std::string_view FrameOutsideField = "'%s' は盤面に収まる枠の位置ではありません";
@@ -181,9 +186,13 @@ inline constexpr std::string_view AnswerPageTitle = "%s 解答";
 inline constexpr std::string_view LevelFooter = "レベル %d";
 inline constexpr std::string_view SeveralSolutionsFooter = "解が複数あります。その一つを示します";
 inline constexpr std::string_view NoSolutionFooter = "解がありません。";
+inline constexpr std::string_view PageNumberFooter = "%d / %d"; // a booklet's page of its pages
+inline constexpr std::string_view GradeLabel = "グレード %s"; // beside the level in a booklet
 inline constexpr std::string_view ExportUnknownFormat
     = "ファイル %s の形式には書き出せません（.pdf .svg .png）";
 inline constexpr std::string_view ExportCannotWrite = "ファイル %s に書き出せません";
+inline constexpr std::string_view BookletNotPdf
+    = "ファイル %s には冊子を書き出せません（.pdf だけ）";
 inline constexpr std::string_view ExportBadResolution
     = "解像度 %d dpi では書き出せません（%d～%d dpi）";
 inline constexpr std::string_view PrintFailed = "印刷できません";
@@ -210,6 +219,12 @@ inline std::string Format(std::string_view pattern, std::string_view argument)
     text += argument;
     text += pattern.substr(mark + 2);
     return text;
+}
+
+// message（cause）, the form of a message that says why.
+inline std::string WithCause(std::string_view message, std::string_view cause)
+{
+    return std::string(message) + Format(CauseSuffix, cause);
 }
 
 } // namespace kazoru::texts

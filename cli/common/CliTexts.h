@@ -28,7 +28,9 @@ inline constexpr std::string_view SolveSynopsis
       "       kazoru-solve --check [--json] [--count=N] [-j N] [--shape NAME] FILE...\n"
       "       kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] "
       "[--title TEXT]\n"
-      "                    [--dpi N] [--shape NAME] FILE\n";
+      "                    [--dpi N] [--shape NAME] FILE\n"
+      "       kazoru-solve --export OUT.pdf --per-page N [--answer-pages] [--grade]\n"
+      "                    [--answer | --solution] [--title TEXT] [--shape NAME] FILE...\n";
 // After the synopsis; the arguments: the smallest, largest and default PNG resolution, and the
 // shapes' names.
 inline constexpr std::string_view SolveHelp
@@ -63,6 +65,10 @@ inline constexpr std::string_view SolveHelp
       "  --title TEXT   the page's title (default: the file's name without its extension);\n"
       "                 with several puzzles the puzzle's number follows it\n"
       "  --dpi N        the resolution of a PNG, %d to %d (default %d)\n"
+      "  --per-page N   a booklet: the puzzles of every FILE, in order, N to a page (1, 2, 4\n"
+      "                 or 6) in one PDF, each with its number and level, the pages numbered\n"
+      "  --answer-pages the booklet ends with the solutions, smaller, under the same numbers;\n"
+      "                 with --grade each label also shows the puzzle's grade\n"
       "\n"
       "  --help         this help\n"
       "  --version      the version\n"
@@ -75,12 +81,16 @@ inline constexpr std::string_view ExcludeEachOther = "%s and %s exclude each oth
 inline constexpr std::string_view OnlyWithExport = "%s goes only with --export";
 inline constexpr std::string_view NotWithExport = "%s does not go with --export";
 inline constexpr std::string_view ExportOneFile = "--export takes exactly one FILE";
+inline constexpr std::string_view BadPerPage = "--per-page takes 1, 2, 4 or 6, not %s";
+inline constexpr std::string_view OnlyWithPerPage = "%s goes only with --per-page";
+inline constexpr std::string_view NotWithPerPage = "%s does not go with --per-page";
 
 // kazoru-make
 inline constexpr std::string_view MakeTool = "kazoru-make";
 inline constexpr std::string_view MakeSynopsis
     = "usage: kazoru-make (--shape NAME | --layout FILE.KZX) (--level N | --grade MIN[-MAX])...\n"
-      "                   [--number K] [--seed S] [--symmetric] [--tries T] [-j N] --out DIR\n";
+      "                   [--first I] [--number K] [--seed S] [--symmetric] [--tries T] [-j N]\n"
+      "                   --out DIR\n";
 // After the synopsis; the arguments: the shapes' names and the default tries.
 inline constexpr std::string_view MakeHelp
     = "\n"
@@ -97,6 +107,8 @@ inline constexpr std::string_view MakeHelp
       "  --level N        0 to 3: the solver's level, as \"解\" shows it\n"
       "  --grade MIN[-MAX]  the grade by the hardest step a person needs, e.g. 3.2 or 6.5-7.2\n"
       "                   (kazoru-solve --grade; MIN alone: at least MIN)\n"
+      "  --first I        the number of the first puzzle (default 1): runs over split ranges\n"
+      "                   make the same files as one run over the whole range\n"
       "  --number K       how many puzzles (default 1)\n"
       "  --seed S         the random seed (default 1): the same seed makes the same puzzles\n"
       "  --symmetric      givens in point symmetry through the layout's centre\n"

@@ -54,9 +54,13 @@ public:
                 [this](auto value) { options_.LayoutFile = *value; } },
             { "--level", ValueForm::Required, [this](auto value) { ReadLevel(*value); } },
             { "--grade", ValueForm::Required, [this](auto value) { ReadGrade(*value); } },
+            { "--first", ValueForm::Required,
+                [this](auto value) {
+                    options_.Numbers.First = IntegerValue("--first", *value, 1, MostPuzzles);
+                } },
             { "--number", ValueForm::Required,
                 [this](auto value) {
-                    options_.Count = IntegerValue("--number", *value, 1, MostPuzzles);
+                    options_.Numbers.Count = IntegerValue("--number", *value, 1, MostPuzzles);
                 } },
             { "--seed", ValueForm::Required,
                 [&](auto value) {

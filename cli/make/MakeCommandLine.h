@@ -2,8 +2,8 @@
 
 // The arguments of kazoru-make (its --help says what each does):
 //
-//   kazoru-make (--shape NAME | --layout FILE.KZX) --level N [--number K] [--seed S]
-//               [--symmetric] [--tries T] [-j N] --out DIR
+//   kazoru-make (--shape NAME | --layout FILE.KZX) (--level N | --grade MIN[-MAX])...
+//               [--first I] [--number K] [--seed S] [--symmetric] [--tries T] [-j N] --out DIR
 //   kazoru-make --help | --version
 
 #include <PuzzleMaker.h>
@@ -19,7 +19,7 @@ struct MakeOptions {
     const storage::PuzzleShape* Shape = nullptr; // either this
     std::string LayoutFile; // or this
     std::string OutDirectory;
-    int Count = 1;
+    maker::PuzzleNumbers Numbers; // --first and --number
     int Threads = 1;
     maker::MakeSettings Settings;
 };

@@ -10,6 +10,7 @@
 #include <ExitStatus.h>
 #include <LayoutCheck.h>
 #include <PuzzleFileError.h>
+#include <SystemCauses.h>
 #include <Texts.h>
 #include <ToolMain.h>
 
@@ -31,7 +32,7 @@ public:
     MakeCommand(const MakeOptions& options, const NamedLayout& layout)
         : options_(options)
         , layout_(layout)
-        , progress_(options.Count)
+        , progress_(options.Numbers.Last())
     {
     }
 
@@ -42,7 +43,7 @@ public:
         control.Threads = options_.Threads;
         control.Progress
             = [this](const maker::MakeProgress& progress) { progress_.Report(progress); };
-        maker::MakePuzzles(layout_.Frames, options_.Settings, options_.Count, control,
+        maker::MakePuzzles(layout_.Frames, options_.Settings, options_.Numbers, control,
             [this](const maker::MadePuzzle& made) { Deliver(made); });
         progress_.Clear();
         return status_;
@@ -86,7 +87,7 @@ int MakeAndWrite(const MakeOptions& options)
     try {
         layout = ReadLayout(options);
     } catch (const storage::PuzzleFileError& error) {
-        return Refuse(options.LayoutFile, error.what());
+        return Refuse(options.LayoutFile, error.Detail());
     }
     const maker::LayoutProblem problem
         = maker::CheckLayout(layout.Frames, options.Settings.Symmetric);
@@ -95,11 +96,12 @@ int MakeAndWrite(const MakeOptions& options)
     std::error_code error;
     std::filesystem::create_directories(options.OutDirectory, error);
     if (error)
-        return Fail(texts::Format(texts::CannotCreate, options.OutDirectory));
+        return Fail(texts::WithSystemCause(
+            texts::Format(texts::CannotCreate, options.OutDirectory), error.value()));
     try {
         return MakeCommand(options, layout).Run();
     } catch (const storage::PuzzleFileError& writeError) {
-        return Fail(writeError.what());
+        return Fail(writeError.Detail());
     }
 }
 

@@ -1,14 +1,15 @@
 #include "ExportCommand.h"
 
+#include "BookletCommand.h"
+#include "PageApplication.h"
 #include "PuzzleInput.h"
-#include "PuzzleSolve.h"
+#include "SolvedPages.h"
 
 #include <CliTexts.h>
 #include <ExitStatus.h>
 #include <PageContent.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QtText.h>
 #include <Texts.h>
 #include <iostream>
@@ -16,9 +17,6 @@
 namespace kazoru::cli {
 
 namespace {
-
-constexpr int SeveralSolutions = 2; // the count that tells one solution from several
-constexpr std::string_view FooterSeparator = "  "; // as the status line sets the level apart
 
 QString TitleOf(const SolveOptions& options)
 {
@@ -37,77 +35,37 @@ QString NumberedTitle(const QString& title, int number)
     return title.isEmpty() ? mark : title + u' ' + mark;
 }
 
-// The puzzle's givens alone.
-void KeepGivens(PageContent& page)
-{
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (!page.Givens[cell] && page.Values[cell] != OutsideValue)
-            page.Values[cell] = 0;
-    }
-}
-
-std::string LevelFooter(const SolvedPuzzle& solved)
-{
-    return texts::Format(texts::LevelFooter, std::to_string(solved.Model.Level));
-}
-
-// The solution on the page and the footer that goes with it; the givens alone when there is
-// none.
-std::string PutSolution(const SolvedPuzzle& solved, PageContent& page)
-{
-    const SolutionCount& count = *solved.Count;
-    if (count.Found == 0) {
-        KeepGivens(page);
-        return std::string(texts::NoSolutionFooter);
-    }
-    for (const std::int32_t code : count.Solution)
-        page.Values[PieceCell(code)] = static_cast<std::int8_t>(PieceDigit(code));
-    if (count.Found < SeveralSolutions)
-        return LevelFooter(solved);
-    return LevelFooter(solved) + std::string(FooterSeparator)
-        + std::string(texts::SeveralSolutionsFooter);
-}
-
-PageContent PageOf(const NamedPuzzle& puzzle, PageKind kind)
-{
-    const SolvedPuzzle solved
-        = SolvePuzzle(puzzle, kind == PageKind::Solution ? SeveralSolutions : 0, DefaultThreads());
-    PageContent page = PageContentOf(solved.Model);
-    std::string footer = LevelFooter(solved);
-    if (kind == PageKind::Puzzle)
-        KeepGivens(page);
-    else if (kind == PageKind::Solution)
-        footer = PutSolution(solved, page);
-    page.Footer = ToQString(footer);
-    return page;
-}
-
 std::vector<PageContent> Pages(const SolveOptions& options)
 {
     PuzzleInput input(options.Files.front(), options.Shape);
     const QString title = TitleOf(options);
     std::vector<PageContent> pages;
+    const PageKind kind = options.Export->Kind;
     while (std::optional<NamedPuzzle> puzzle = input.Next()) {
-        pages.push_back(PageOf(*puzzle, options.Export->Kind));
+        pages.push_back(PageOf(SolveForPages(*puzzle, kind == PageKind::Solution), kind));
         pages.back().Title
             = input.Count() > 1 ? NumberedTitle(title, static_cast<int>(pages.size())) : title;
     }
     return pages;
 }
 
+void WritePages(const SolveOptions& options)
+{
+    const ExportOptions& target = *options.Export;
+    const QString path = QFile::decodeName(target.Target.c_str());
+    if (target.PerPage != 0)
+        ExportBooklet(path, BookletOf(options), TitleOf(options));
+    else
+        ExportPages(path, Pages(options), target.Dpi);
+}
+
 } // namespace
 
 int RunExport(const SolveOptions& options)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::string programName(tooltexts::SolveTool); // Qt reads none of our arguments
-    int qtArgumentCount = 1;
-    char* qtArguments[] = { programName.data(), nullptr };
-    const QGuiApplication application(qtArgumentCount, qtArguments);
+    const PageApplication application;
     try {
-        const ExportOptions& target = *options.Export;
-        ExportPages(QFile::decodeName(target.Target.c_str()), Pages(options), target.Dpi);
+        WritePages(options);
     } catch (const InputError& error) {
         std::cerr << error.what() << '\n';
         return ExitRefused;

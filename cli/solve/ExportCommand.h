@@ -1,13 +1,13 @@
 #pragma once
 
 // kazoru-solve --export: the puzzles of one file drawn as pages and written to the target (see
-// PageExport.h), nothing on standard output. Works without a display: unless QT_QPA_PLATFORM
+// PageExport.h), or with --per-page the puzzles of every file as one booklet (Booklet.h);
+// nothing on standard output. Works without a display: unless QT_QPA_PLATFORM
 // says otherwise, Qt's offscreen platform draws.
 //
 //   title   --title, else the file's name without its extension (none for standard input); with
 //           several puzzles, followed by the puzzle's number: "classic 2"
-//   footer  the level of the rating search; for a solution with several solutions also that it
-//           shows one of them, and for a puzzle without solution that it has none
+//   footer  as SolvedPages.h says
 
 #include "SolveOptions.h"
 

@@ -51,6 +51,8 @@ public:
             Page("--solution", ValueForm::None, [this](auto) { SetKind(PageKind::Solution); }),
             Page("--title", ValueForm::Required, [this](auto value) { export_.Title = *value; }),
             Page("--dpi", ValueForm::Required, [this](auto value) { ReadDpi(*value); }),
+            Page("--per-page", ValueForm::Required, [this](auto value) { ReadPerPage(*value); }),
+            Page("--answer-pages", ValueForm::None, [this](auto) { export_.AnswerPages = true; }),
         };
         options_.Files = ReadArguments(argc, argv, table);
         if (!options_.Help && !options_.Version)
@@ -94,6 +96,13 @@ private:
     {
         export_.Dpi = IntegerValue("--dpi", value, MinimumExportDpi, MaximumExportDpi);
     }
+    void ReadPerPage(std::string_view value)
+    {
+        const int perPage = IntegerValue("--per-page", value, 1, std::ranges::max(BookletSizes));
+        if (std::ranges::find(BookletSizes, perPage) == std::end(BookletSizes))
+            Refuse(tooltexts::BadPerPage, value);
+        export_.PerPage = perPage;
+    }
     void SetKind(PageKind kind)
     {
         if (export_.Kind != PageKind::Puzzle && export_.Kind != kind)
@@ -126,15 +135,31 @@ private:
             options_.CountLimit = DefaultCountLimit;
     }
 
+    // A booklet's labels may show the grade; no other report goes with pages.
     void CheckExport()
     {
+        if (export_.PerPage != 0)
+            std::erase(reportOptions_, "--grade");
         if (!reportOptions_.empty())
             Refuse(tooltexts::NotWithExport, reportOptions_.front());
-        if (options_.Files.size() != 1)
+        if (export_.PerPage != 0)
+            CheckBooklet();
+        else if (options_.Files.size() != 1)
             throw UsageError(std::string(tooltexts::ExportOneFile));
+        else if (export_.AnswerPages)
+            Refuse(tooltexts::OnlyWithPerPage, "--answer-pages");
         if (!ExportFormatOf(QFile::decodeName(export_.Target.c_str())))
             Refuse(texts::ExportUnknownFormat, export_.Target);
         options_.Export = export_;
+    }
+
+    // A booklet takes any number of files and is one PDF.
+    void CheckBooklet()
+    {
+        if (ExportFormatOf(QFile::decodeName(export_.Target.c_str())) != ExportFormat::Pdf)
+            Refuse(texts::BookletNotPdf, export_.Target);
+        if (std::ranges::find(pageOptions_, "--dpi") != pageOptions_.end())
+            Refuse(tooltexts::NotWithPerPage, "--dpi");
     }
 
     SolveOptions options_;

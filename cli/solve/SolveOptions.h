@@ -7,6 +7,8 @@
 //   kazoru-solve --check [--json] [--count=N] [-j N] [--shape NAME] FILE...
 //   kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] [--title TEXT]
 //                [--dpi N] [--shape NAME] FILE
+//   kazoru-solve --export OUT.pdf --per-page N [--answer-pages] [--grade]
+//                [--answer | --solution] [--title TEXT] [--shape NAME] FILE...
 //   kazoru-solve --help | --version
 
 #include <OptionReader.h>
@@ -29,6 +31,8 @@ struct ExportOptions {
     PageKind Kind = PageKind::Puzzle;
     std::optional<std::string> Title; // default: the file's base name
     int Dpi = DefaultExportDpi;
+    int PerPage = 0; // a booklet with this many puzzles a page; 0: a page per puzzle
+    bool AnswerPages = false; // the booklet ends with the solutions
 };
 
 struct SolveOptions {

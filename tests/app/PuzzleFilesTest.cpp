@@ -5,6 +5,7 @@
 #include <PuzzleFile.h>
 #include <QDir>
 #include <QScrollBar>
+#include <SystemCauses.h>
 #include <TextPuzzle.h>
 
 using namespace kazoru;
@@ -22,6 +23,13 @@ QString ErrorText(std::string_view pattern, const QString& path)
 {
     return ExceptionText(QString::fromStdString(
         texts::Format(pattern, QDir::toNativeSeparators(path).toStdString())));
+}
+
+// The file menu's message for a save that failed for cause.
+QString SaveFailure(const QString& path, std::string_view cause)
+{
+    return ExceptionText(QString::fromStdString(texts::WithCause(
+        texts::Format(texts::CannotSave, QDir::toNativeSeparators(path).toStdString()), cause)));
 }
 
 enum class Command { Resume, Reset, Template };
@@ -178,7 +186,8 @@ private Q_SLOTS:
         VerifyRefused([&] { Open(path); }, { Kind(kind), ApplicationTitle(), text });
     }
 
-    // The file on disk stays as it was when the save fails halfway.
+    // The file on disk stays as it was when the save fails halfway. The file menu names the file
+    // and the reason; "保" keeps its own message.
     void failedOverwriteKeepsTheFile()
     {
         LayEnteredPosition();
@@ -190,12 +199,17 @@ private Q_SLOTS:
         {
             const testing::FileSizeLimit fullDisk(PartOfTheFile);
             VerifyRefused([&] { Menu().Save->trigger(); },
+                { Kind::Error, ApplicationTitle(), SaveFailure(path, texts::SystemCause(EFBIG)) });
+            VerifyRefused([&] { testing::WindowFixture::Click(Form().BSave); },
                 { Kind::Error, ApplicationTitle(), ExceptionText(ToQString(texts::WriteError)) });
         }
         QCOMPARE(testing::ReadBytes(path), saved);
         const QString nowhere = window_.ProgramDirectory->filePath(u"no/such/folder.kzx"_s);
         VerifyRefused([&] { SaveAs(nowhere); },
-            { Kind::Error, ApplicationTitle(), ErrorText(texts::CannotCreate, nowhere) });
+            { Kind::Error, ApplicationTitle(), SaveFailure(nowhere, texts::SystemCause(ENOENT)) });
+        VerifyRefused([&] { SaveAs(u"/dev/full"_s); },
+            { Kind::Error, ApplicationTitle(),
+                SaveFailure(u"/dev/full"_s, texts::SystemCause(ENOSPC)) });
     }
 
     void importSamurai_data()

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <SystemCauses.h>
 #include <TryRunner.h>
 
 using namespace kazoru;
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int ExitUsage = 1;
 constexpr int ExitBadLayout = 2;
+constexpr int ExitNotWritten = 2; // the same status as a layout refused
 constexpr int ExitTriesUsedUp = 3;
 
 // What kazoru-make printed, as text.
@@ -65,6 +68,15 @@ QStringList FilesIn(const QString& directory)
     return QDir(directory).entryList(QDir::Files, QDir::Name);
 }
 
+// Whether the files of both directories are the same, byte for byte.
+bool SameFiles(const QString& one, const QString& other)
+{
+    const QStringList files = FilesIn(one);
+    return FilesIn(other) == files && std::ranges::all_of(files, [&](const QString& file) {
+        return ReadFile(one + u'/' + file) == ReadFile(other + u'/' + file);
+    });
+}
+
 } // namespace
 
 class MakeCommandTest : public QObject {
@@ -84,6 +96,11 @@ private Q_SLOTS:
         QVERIFY(WriteFile(PathOf(QStringLiteral("damaged.kzx")),
             "[Kazorix data]\r\n[Waku data]\r\n1464\r\nabc\r\n[Piece data]\r\n"));
         QVERIFY(WriteFile(PathOf(QStringLiteral("noheader.kzx")), "1464\r\n"));
+        QVERIFY(WriteFile(PathOf(QStringLiteral("garbage.kzx")),
+            QByteArray("\x7f"
+                       "ELF\x02\x01\x00\xff\xfe\n\x00\x80",
+                12)));
+        QVERIFY(QDir().mkpath(PathOf(QStringLiteral("folder.kzx"))));
         QVERIFY(WriteFile(PathOf(QStringLiteral("noframes.kzx")), PuzzleFileBytes({}, {})));
         QVERIFY(WriteFile(
             PathOf(QStringLiteral("offraster.kzx")), PuzzleFileBytes({ 1464, 1465 }, {})));
@@ -173,6 +190,91 @@ private Q_SLOTS:
         }
     }
 
+    // GNU parallel runs jobs over split ranges of the puzzle numbers, locally (-j) and through
+    // its remote login (--sshlogin, here ":" for this machine without ssh); together they make
+    // the files of one run over the whole range.
+    void splitRangesMakeTheFilesOfOneRun_data()
+    {
+        QTest::addColumn<QStringList>("jobs");
+        QTest::newRow("local-jobs") << QStringList { QStringLiteral("-j"), QStringLiteral("2") };
+        QTest::newRow("sshlogin") << QStringList { QStringLiteral("--sshlogin"),
+            QStringLiteral("2/:") };
+    }
+    void splitRangesMakeTheFilesOfOneRun()
+    {
+        QFETCH(QStringList, jobs);
+        const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
+        if (parallel.isEmpty())
+            QSKIP("GNU parallel is not installed (scripts/setup installs it)");
+        const QStringList make { QStringLiteral(KAZORU_MAKE), QStringLiteral("--shape"),
+            QStringLiteral("classic"), QStringLiteral("--level"), QStringLiteral("1"),
+            QStringLiteral("--seed"), QStringLiteral("9"), QStringLiteral("-j"),
+            QStringLiteral("1") };
+        const QString split
+            = QStringLiteral("split-") + QString::fromLatin1(QTest::currentDataTag());
+        const testing::ToolRun jobRuns = testing::RunTool(parallel,
+            jobs + QStringList { QStringLiteral("--halt"), QStringLiteral("now,fail=1") } + make
+                + QStringList { QStringLiteral("--number"), QStringLiteral("3"),
+                    QStringLiteral("--out"), split, QStringLiteral("--first"), QStringLiteral("{}"),
+                    QStringLiteral(":::"), QStringLiteral("1"), QStringLiteral("4") },
+            directory_.path());
+        QCOMPARE(jobRuns.Status, 0);
+        const QString whole
+            = QStringLiteral("whole-") + QString::fromLatin1(QTest::currentDataTag());
+        const Run one = RunMake(make.mid(1)
+                + QStringList { QStringLiteral("--number"), QStringLiteral("6"),
+                    QStringLiteral("--out"), whole },
+            directory_.path());
+        QCOMPARE(one.Status, 0);
+        QCOMPARE(FilesIn(PathOf(whole)).size(), 6);
+        QVERIFY(SameFiles(PathOf(whole), PathOf(split)));
+    }
+
+    // A file that cannot be written stops the run with a message naming the file and the reason.
+    void writeFailureNamesFileAndCause_data()
+    {
+        QTest::addColumn<QString>("obstacle"); // what lies where the first file goes
+        QTest::addColumn<int>("cause");
+        QTest::newRow("full-disk") << QStringLiteral("/dev/full") << ENOSPC;
+        QTest::newRow("folder-in-its-place") << QString() << EISDIR;
+    }
+    void writeFailureNamesFileAndCause()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(int, cause);
+        const QString out
+            = QStringLiteral("blocked-") + QString::fromLatin1(QTest::currentDataTag());
+        const QString first = out + QStringLiteral("/classic-1-1-1.KZX");
+        QVERIFY(QDir().mkpath(PathOf(out)));
+        QVERIFY(obstacle.isEmpty() ? QDir().mkpath(PathOf(first))
+                                   : QFile::link(obstacle, PathOf(first)));
+        const Run run = RunMake(
+            { QStringLiteral("--shape"), QStringLiteral("classic"), QStringLiteral("--level"),
+                QStringLiteral("1"), QStringLiteral("--out"), out },
+            directory_.path());
+        QCOMPARE(run.Status, ExitNotWritten);
+        QCOMPARE(run.Out, QString());
+        QCOMPARE(run.Errors,
+            QStringLiteral("kazoru-make: ")
+                + Utf8(texts::WithSystemCause(
+                    texts::Format(texts::CannotSave, first.toStdString()), cause))
+                + u'\n');
+    }
+
+    void outFolderThatIsAFileIsRefused()
+    {
+        const Run run = RunMake(
+            { QStringLiteral("--shape"), QStringLiteral("classic"), QStringLiteral("--level"),
+                QStringLiteral("1"), QStringLiteral("--out"), QStringLiteral("offcentre.kzx") },
+            directory_.path());
+        QCOMPARE(run.Status, ExitNotWritten);
+        QCOMPARE(run.Errors,
+            QStringLiteral("kazoru-make: ")
+                + Utf8(texts::WithSystemCause(
+                    texts::Format(texts::CannotCreate, "offcentre.kzx"), ENOTDIR))
+                + u'\n');
+    }
+
     // With one try each, the puzzles whose first try misses are not made; the others are.
     void triesRunOut()
     {
@@ -224,14 +326,26 @@ private Q_SLOTS:
         const QString shapes = QStringLiteral(
             "classic samurai twin-tlbr twin-trbl butterfly sohei windmill gattai8 sumo shogun");
 
-        QTest::newRow("missing file") << file("missing.kzx") << level1 << ExitBadLayout
-                                      << QStringLiteral("missing.kzx: ")
-                + Utf8(texts::Format(texts::CannotOpen, "missing.kzx"));
+        const auto cannotOpen = [](const char* name, int cause) {
+            return QString::fromLatin1(name) + QStringLiteral(": ")
+                + Utf8(texts::WithSystemCause(texts::Format(texts::CannotOpen, name), cause));
+        };
+        const auto notAPuzzleFile = [](const char* name) {
+            return QString::fromLatin1(name) + QStringLiteral(": ")
+                + Utf8(texts::WithCause(
+                    texts::Format(texts::NotAPuzzleFile, name), texts::NoPuzzleFileHeader));
+        };
+        QTest::newRow("missing file")
+            << file("missing.kzx") << level1 << ExitBadLayout << cannotOpen("missing.kzx", ENOENT);
+        QTest::newRow("folder") << file("folder.kzx") << level1 << ExitBadLayout
+                                << cannotOpen("folder.kzx", EISDIR);
         QTest::newRow("damaged file")
             << file("damaged.kzx") << level1 << ExitBadLayout
             << QStringLiteral("damaged.kzx: ") + Utf8(texts::Format(texts::NotAnInteger, "abc"));
-        QTest::newRow("no puzzle file") << file("noheader.kzx") << level1 << ExitBadLayout
-                                        << QStringLiteral("noheader.kzx: ") + Utf8(texts::NoData);
+        QTest::newRow("no puzzle file")
+            << file("noheader.kzx") << level1 << ExitBadLayout << notAPuzzleFile("noheader.kzx");
+        QTest::newRow("binary garbage")
+            << file("garbage.kzx") << level1 << ExitBadLayout << notAPuzzleFile("garbage.kzx");
         QTest::newRow("no frames") << file("noframes.kzx") << level1 << ExitBadLayout
                                    << QStringLiteral("noframes.kzx: ") + Utf8(texts::NoFrames);
         QTest::newRow("off the raster")
@@ -272,6 +386,9 @@ private Q_SLOTS:
         QTest::newRow("no tries")
             << classic << level1 + QStringList { QStringLiteral("--tries=0") } << ExitUsage
             << QStringLiteral("kazoru-make: --tries takes a whole number from 1 to 1000000000");
+        QTest::newRow("first puzzle 0")
+            << classic << level1 + QStringList { QStringLiteral("--first=0") } << ExitUsage
+            << QStringLiteral("kazoru-make: --first takes a whole number from 1 to 1000000");
         QTest::newRow("seed beyond 64 bits")
             << classic << level1 + QStringList { QStringLiteral("--seed=18446744073709551616") }
             << ExitUsage

@@ -3,12 +3,14 @@
 
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <SystemCauses.h>
 #include <Texts.h>
 #include <optional>
 
@@ -135,15 +137,55 @@ private Q_SLOTS:
                     .Text.contains(ToQString(kazoru::texts::NoSolutionFooter)));
     }
 
-    // A message and status 2; no half-written file, and the files written before stay.
+    // The title is the user's text (or a file's name) and may hold markup characters.
+    void titleWithMarkupCharactersGivesValidSvg()
+    {
+        const QString title = u"R&D <1> \"a\""_s;
+        QCOMPARE(Export("page.svg", { u"--title"_s, title, u"classic.txt"_s }).Status, 0);
+        const SvgPage svg = ReadSvg(PathOf("page.svg"));
+        QVERIFY(svg.Valid);
+        QCOMPARE(svg.Title, title);
+        QVERIFY2(svg.Text.contains(title), qPrintable(svg.Text));
+    }
+
+    // The message names the file and the system's reason; nothing else reaches standard error,
+    // not even Qt's notes on the environment.
+    void failureMessagesNameFileAndCause_data()
+    {
+        QTest::addColumn<QString>("target"); // in the test's folder unless absolute
+        QTest::addColumn<int>("cause"); // errno
+        QTest::newRow("missing folder") << u"missing/page.png"_s << ENOENT;
+        QTest::newRow("folder nobody may write in") << u"/sys/page.pdf"_s << EACCES;
+        QTest::newRow("full disk") << u"full.pdf"_s << ENOSPC; // a link to /dev/full
+        QTest::newRow("a folder in the file's place") << u"folder.svg"_s << EISDIR;
+    }
+    void failureMessagesNameFileAndCause()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, cause);
+        QVERIFY(QFile::link(u"/dev/full"_s, PathOf("full.pdf")));
+        QVERIFY(QDir(directory_->path()).mkdir(u"folder.svg"_s));
+        const QString path = QDir(directory_->path()).filePath(target);
+        const ToolRun run = RunSolve({ u"--export"_s, path, u"classic.txt"_s });
+        QCOMPARE(run.Status, 2);
+        const std::string message = kazoru::texts::Format(
+            kazoru::texts::ExportCannotWrite, QDir::toNativeSeparators(path).toStdString());
+        QCOMPARE(QString::fromUtf8(run.Errors),
+            ToQString(kazoru::texts::WithSystemCause(message, cause)) + u'\n');
+        QVERIFY(run.Out.isEmpty());
+    }
+
+    void successSaysNothing()
+    {
+        const ToolRun run = RunSolve({ u"--export"_s, PathOf("page.pdf"), u"classic.txt"_s });
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Errors, QByteArray());
+        QCOMPARE(run.Out, QByteArray());
+    }
+
+    // No half-written file, and the files written before stay.
     void failuresLeaveNothingHalfWritten()
     {
-        const ToolRun noFolder = Export("missing/page.png", { u"classic.txt"_s });
-        QCOMPARE(noFolder.Status, 2);
-        const QString message = ToQString(kazoru::texts::Format(
-            kazoru::texts::ExportCannotWrite, PathOf("missing/page.png").toStdString()));
-        QVERIFY2(QString::fromUtf8(noFolder.Errors).endsWith(message + u'\n'), noFolder.Errors);
-
         QCOMPARE(Export("page.svg", { u"damaged.kzx"_s }).Status, 2);
 
         QVERIFY(QDir(directory_->path()).mkdir(u"page-2.svg"_s)); // where the second file goes

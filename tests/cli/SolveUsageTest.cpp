@@ -58,6 +58,17 @@ private Q_SLOTS:
             u"--answer and --solution exclude each other"_s);
         row("resolution", { u"--export"_s, u"out.png"_s, u"--dpi"_s, u"49"_s, u"classic.txt"_s },
             u"--dpi takes a whole number from 50 to 1200"_s);
+        row("three a page", { u"--export"_s, u"out.pdf"_s, u"--per-page"_s, u"3"_s, u"c.txt"_s },
+            u"--per-page takes 1, 2, 4 or 6, not 3"_s);
+        row("booklet not a PDF",
+            { u"--export"_s, u"out.svg"_s, u"--per-page"_s, u"2"_s, u"classic.txt"_s },
+            QString::fromStdString(kazoru::texts::Format(kazoru::texts::BookletNotPdf, "%1")));
+        row("answer pages alone",
+            { u"--export"_s, u"out.pdf"_s, u"--answer-pages"_s, u"classic.txt"_s },
+            u"--answer-pages goes only with --per-page"_s);
+        row("booklet resolution",
+            { u"--export"_s, u"out.pdf"_s, u"--per-page=2"_s, u"--dpi=100"_s, u"classic.txt"_s },
+            u"--dpi does not go with --per-page"_s);
     }
     void nonsenseIsRefused()
     {
@@ -86,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(help.Out.startsWith("usage: kazoru-solve "));
         for (const char* option : { "--summary", "--json", "--count[=N]", "--stats", "--check",
                  "-j N", "--shape NAME", "--export OUT", "--answer", "--solution", "--title TEXT",
-                 "--dpi N", "--help", "--version" })
+                 "--dpi N", "--per-page N", "--answer-pages", "--help", "--version" })
             QVERIFY2(help.Out.contains(QByteArray("\n  ") + option + ' '), option);
         QVERIFY(help.Out.contains("\nShapes: classic samurai "));
         QVERIFY(help.Out.contains("\nExit status: 0 "));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The command-line tools run as a user runs them: without a display; kazoru-solve in the folder
-// of the test data.
+// The command-line tools run as a user runs them: without a display or a desktop session (no
+// XDG_RUNTIME_DIR); kazoru-solve in the folder of the test data.
 
 #include <QByteArray>
 #include <QDir>
@@ -36,7 +36,7 @@ inline ToolRun RunTool(const QString& program, const QStringList& arguments,
 {
     constexpr int TimeoutMilliseconds = 120'000;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR" })
         environment.remove(QString::fromLatin1(name));
     QProcess process;
     process.setProcessEnvironment(environment);

@@ -16,13 +16,13 @@ namespace {
 constexpr int HardLevel = 3;
 constexpr int PuzzleCount = 6;
 
-std::vector<maker::MadePuzzle> MakeAll(
-    const Codes& frames, const maker::MakeSettings& settings, int count, int threads)
+std::vector<maker::MadePuzzle> MakeAll(const Codes& frames, const maker::MakeSettings& settings,
+    maker::PuzzleNumbers numbers, int threads)
 {
     std::vector<maker::MadePuzzle> puzzles;
     maker::MakeControl control;
     control.Threads = threads;
-    maker::MakePuzzles(frames, settings, count, control,
+    maker::MakePuzzles(frames, settings, numbers, control,
         [&](const maker::MadePuzzle& made) { puzzles.push_back(made); });
     return puzzles;
 }
@@ -44,11 +44,12 @@ private Q_SLOTS:
     {
         const Codes frames = testing::ClassicLayout();
         const maker::MakeSettings settings { .Level = HardLevel, .Seed = 7 };
-        const std::vector<maker::MadePuzzle> alone = MakeAll(frames, settings, PuzzleCount, 1);
+        const std::vector<maker::MadePuzzle> alone
+            = MakeAll(frames, settings, { .Count = PuzzleCount }, 1);
         QCOMPARE(alone.size(), std::size_t(PuzzleCount));
         for (const int threads : { 2, 3 }) {
             const std::vector<maker::MadePuzzle> shared
-                = MakeAll(frames, settings, PuzzleCount, threads);
+                = MakeAll(frames, settings, { .Count = PuzzleCount }, threads);
             QCOMPARE(shared.size(), alone.size());
             for (std::size_t i = 0; i < alone.size(); ++i) {
                 QCOMPARE(shared[i].Number, int(i + 1));
@@ -59,6 +60,15 @@ private Q_SLOTS:
         const maker::MadePuzzle otherSeed = maker::MakePuzzle(frames, { .Level = HardLevel });
         QVERIFY(otherSeed.Givens != alone.front().Givens);
         QCOMPARE(maker::MakePuzzle(frames, settings).Givens, alone.front().Givens);
+
+        constexpr int LaterHalf = PuzzleCount / 2 + 1;
+        const std::vector<maker::MadePuzzle> tail = MakeAll(
+            frames, settings, { .First = LaterHalf, .Count = PuzzleCount - LaterHalf + 1 }, 2);
+        QCOMPARE(tail.size(), alone.size() - LaterHalf + 1);
+        for (std::size_t i = 0; i < tail.size(); ++i) {
+            QCOMPARE(tail[i].Number, LaterHalf + int(i));
+            QCOMPARE(tail[i].Givens, alone[LaterHalf - 1 + i].Givens);
+        }
     }
 
     // Every try before the puzzle's missed the level; the puzzle's own try hit it.
@@ -66,7 +76,8 @@ private Q_SLOTS:
     {
         const Codes frames = testing::ClassicLayout();
         const maker::MakeSettings settings { .Level = HardLevel, .Seed = 11 };
-        for (const maker::MadePuzzle& made : MakeAll(frames, settings, PuzzleCount, 2)) {
+        for (const maker::MadePuzzle& made :
+            MakeAll(frames, settings, { .Count = PuzzleCount }, 2)) {
             maker::TryRunner runner(frames, HardLevel, false);
             for (int tryNumber = 1; tryNumber <= made.Tries; ++tryNumber) {
                 const maker::TryOutcome outcome
@@ -87,7 +98,7 @@ private Q_SLOTS:
         while (!FirstTryMisses(frames, HardLevel, seed))
             ++seed;
         const std::vector<maker::MadePuzzle> puzzles
-            = MakeAll(frames, { .Level = HardLevel, .Seed = seed, .Tries = 1 }, 2, 1);
+            = MakeAll(frames, { .Level = HardLevel, .Seed = seed, .Tries = 1 }, { .Count = 2 }, 1);
         QCOMPARE(puzzles.size(), std::size_t(2));
         QCOMPARE(puzzles[0].Status, maker::MakeStatus::TriesUsedUp);
         QCOMPARE(puzzles[0].Tries, 1);
@@ -126,7 +137,8 @@ private Q_SLOTS:
         QVERIFY(made.Givens.empty());
         QVERIFY(reportsAfterCancel <= 4);
 
-        const std::vector<maker::MadePuzzle> none = MakeAll(testing::ClassicLayout(), {}, 0, 1);
+        const std::vector<maker::MadePuzzle> none
+            = MakeAll(testing::ClassicLayout(), {}, { .Count = 0 }, 1);
         QVERIFY(none.empty());
     }
 

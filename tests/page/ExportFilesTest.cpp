@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <SheetMapping.h>
+#include <SystemCauses.h>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,12 @@ std::vector<PageContent> Puzzles(int count)
 QString MessageFor(std::string_view pattern)
 {
     return ToQString(texts::Format(pattern, "%1"));
+}
+
+// A file not written, for the system's reason error.
+QString CannotWrite(int error)
+{
+    return ToQString(texts::WithSystemCause(texts::Format(texts::ExportCannotWrite, "%1"), error));
 }
 
 } // namespace
@@ -108,7 +115,7 @@ private Q_SLOTS:
             qRound(210 / MillimetresPerInch * MinimumExportDpi));
     }
 
-    // Nothing is written, and the message names the file in the user's words.
+    // Nothing is written, and the message names the file and the reason in the user's words.
     void refusedExportsWriteNothing_data()
     {
         QTest::addColumn<QString>("name");
@@ -117,10 +124,10 @@ private Q_SLOTS:
 
         QTest::newRow("unknown format") << QStringLiteral("out.jpg") << DefaultExportDpi
                                         << MessageFor(texts::ExportUnknownFormat);
-        QTest::newRow("missing folder") << QStringLiteral("missing/out.pdf") << DefaultExportDpi
-                                        << MessageFor(texts::ExportCannotWrite);
-        QTest::newRow("a folder of that name") << QStringLiteral("taken.svg") << DefaultExportDpi
-                                               << MessageFor(texts::ExportCannotWrite);
+        QTest::newRow("missing folder")
+            << QStringLiteral("missing/out.pdf") << DefaultExportDpi << CannotWrite(ENOENT);
+        QTest::newRow("a folder of that name")
+            << QStringLiteral("taken.svg") << DefaultExportDpi << CannotWrite(EISDIR);
         const QString resolution
             = QStringLiteral("解像度 %1 dpi では書き出せません（50～1200 dpi）");
         QTest::newRow("resolution too low") << QStringLiteral("out.png") << MinimumExportDpi - 1
@@ -149,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(QDir(directory_->path()).mkdir(QStringLiteral("out-2.svg")));
         const QString blocked = PathOf(QStringLiteral("out-2.svg"));
         QCOMPARE(ErrorOf(PathOf(QStringLiteral("out.svg")), Puzzles(3), DefaultExportDpi),
-            MessageFor(texts::ExportCannotWrite).arg(QDir::toNativeSeparators(blocked)));
+            CannotWrite(EISDIR).arg(QDir::toNativeSeparators(blocked)));
         QCOMPARE(Entries(), (QStringList { u"out-1.svg"_s, u"out-2.svg"_s }));
         QVERIFY(QFileInfo(PathOf(QStringLiteral("out-1.svg"))).size() > 0);
     }

@@ -17,6 +17,7 @@ struct SvgSummary {
     QString Height;
     int Strokes = 0; // polyline, path, rect, line, polygon
     int Images = 0;
+    QString Title; // the document's title
     QStringList Digits; // text elements that are one digit
     QString Text; // every text element's content, joined
     QString Error;
@@ -38,6 +39,8 @@ SvgSummary Summarise(const QByteArray& document)
         }
         summary.Strokes += strokes.contains(name) ? 1 : 0;
         summary.Images += name == u"image" ? 1 : 0;
+        if (name == u"title")
+            summary.Title = reader.readElementText();
         if (name == u"text") {
             const QString text = reader.readElementText();
             summary.Text += text;
@@ -79,6 +82,11 @@ private Q_SLOTS:
         free.Footer = ToQString(texts::SeveralSolutionsFooter);
         QTest::newRow("free layout, landscape")
             << free << QStringLiteral("297mm") << QStringLiteral("210mm");
+        PageContent markup = SolvedClassicPage();
+        markup.Title = QStringLiteral("R&D <1> \"a\" 'b' ]]>");
+        markup.Footer = QStringLiteral("<footer> & \"more\"");
+        QTest::newRow("markup characters in the texts")
+            << markup << QStringLiteral("210mm") << QStringLiteral("297mm");
     }
     void svgHoldsStrokesAndTextAndNoImage()
     {
@@ -101,6 +109,7 @@ private Q_SLOTS:
         QVERIFY2(QString(svg.Text).remove(u' ').contains(QString(page.Title).remove(u' ')),
             qPrintable(svg.Text));
         QVERIFY(svg.Text.contains(page.Footer));
+        QCOMPARE(svg.Title, page.Title);
     }
 };
 
