@@ -3,6 +3,7 @@
 #include "MenuBar.h"
 #include "PaintBox.h"
 #include "Settings.h"
+#include "WorkRunner.h"
 
 #include <BoardDisplay.h>
 #include <BoardGeometry.h>
@@ -42,6 +43,8 @@ ZoomCommands::ZoomCommands(WindowContext& window, QScrollArea& view, PaintBox& b
 {
     box_.SetZoom(RememberedZoom());
     connect(&box_, &PaintBox::ZoomWheeled, this, [this](int steps, QPoint position) {
+        if (window_.Runner().Running())
+            return;
         window_.RunHandler([=, this] {
             ZoomTo(SteppedZoom(steps), box_.PictureAt(position),
                 box_.mapTo(view_.viewport(), position));
@@ -51,10 +54,11 @@ ZoomCommands::ZoomCommands(WindowContext& window, QScrollArea& view, PaintBox& b
 
 void ZoomCommands::UpdateCommands()
 {
+    const bool idle = !window_.Runner().Running();
     const int index = StepIndex();
-    zoomIn_->setEnabled(index + 1 < static_cast<int>(ZoomSteps.size()));
-    zoomOut_->setEnabled(index > 0);
-    actualSize_->setEnabled(index > 0);
+    zoomIn_->setEnabled(idle && index + 1 < static_cast<int>(ZoomSteps.size()));
+    zoomOut_->setEnabled(idle && index > 0);
+    actualSize_->setEnabled(idle && index > 0);
 }
 
 void ZoomCommands::ZoomFromKeyboard(int percent)

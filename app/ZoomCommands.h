@@ -4,7 +4,7 @@
 // 拡大 (Ctrl++ and Ctrl+=), 縮小 (Ctrl+-) and 等倍 (Ctrl+0) keep the cell cursor's cell where
 // it stands in the view (the view's centre without one); Ctrl and the wheel over the board keep
 // the cell under the pointer. The pointer, the digit menu and the keys work in picture pixels,
-// which PaintBox maps, so they act the same at every size.
+// which PaintBox maps, so they act the same at every size. While long work runs the size stays.
 
 #include "WindowRoom.h"
 
