@@ -135,9 +135,8 @@ void BoardDrawing::DrawCell(QPainter& painter, int cell) const
         DrawNotes(painter, cell, interior);
         return;
     }
-    painter.setFont(digitFont_);
-    painter.setPen(DigitColourOf(cell));
-    painter.drawText(interior, Qt::AlignCenter, DigitText(value));
+    painter.drawImage(
+        interior.topLeft(), Glyph(value, DigitColourOf(cell), digitFont_, interior.size()));
 }
 
 // The player's marks and the hint's digits among them.
@@ -145,7 +144,6 @@ void BoardDrawing::DrawNotes(QPainter& painter, int cell, const QRect& interior)
 {
     const std::vector<DigitBits>& notes = scene_.Overlay.Notes;
     const DigitBits marks = cell < static_cast<int>(notes.size()) ? notes[cell] : 0;
-    painter.setFont(noteFont_);
     for (int digit = 1; digit <= DigitCount; ++digit) {
         const bool hinted = Contains(scene_.Overlay.Eliminations, cell, digit)
             || Contains(scene_.Overlay.Placements, cell, digit);
@@ -166,8 +164,7 @@ void BoardDrawing::DrawNotes(QPainter& painter, int cell, const QRect& interior)
 void BoardDrawing::DrawNote(QPainter& painter, const QRect& place, int digit, QColor colour) const
 {
     if (place.width() * NotesPerSide >= NoteDigitMinimum) {
-        painter.setPen(colour);
-        painter.drawText(place, Qt::AlignCenter, DigitText(digit));
+        painter.drawImage(place.topLeft(), Glyph(digit, colour, noteFont_, place.size()));
         return;
     }
     const int dot = std::max(1, place.width() / NoteDotDivisor);
@@ -217,6 +214,23 @@ void BoardDrawing::DrawFrameOutline(QPainter& painter, int framePos, QColor colo
     DrawOutline(painter, Pixel(GridLinePixel(col)), Pixel(GridLinePixel(row)),
         Pixel(GridLinePixel(col + FrameSize)) + lineWidth_,
         Pixel(GridLinePixel(row + FrameSize)) + lineWidth_, lineWidth_, colour);
+}
+
+const QImage& BoardDrawing::Glyph(int digit, QColor colour, const QFont& font, QSize size) const
+{
+    const auto key
+        = std::make_tuple(digit, colour.rgb(), font.pixelSize(), size.width(), size.height());
+    auto [entry, added] = glyphs_.try_emplace(key);
+    if (added) {
+        QImage glyph(size, QImage::Format_ARGB32_Premultiplied);
+        glyph.fill(Qt::transparent);
+        QPainter painter(&glyph);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(glyph.rect(), Qt::AlignCenter, DigitText(digit));
+        entry->second = glyph;
+    }
+    return entry->second;
 }
 
 QColor BoardDrawing::DigitColourOf(int cell) const

@@ -21,9 +21,12 @@
 #include <BoardModel.h>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <cstdint>
+#include <map>
 #include <span>
+#include <tuple>
 
 class QPainter;
 
@@ -67,6 +70,9 @@ private:
     void DrawOutline(QPainter& painter, int left, int top, int right, int bottom, int width,
         QColor colour) const;
     void DrawFrameOutline(QPainter& painter, int framePos, QColor colour) const;
+    // A digit drawn once in font and colour, centred on a transparent image of size, then
+    // copied wherever it is shown: a screen holds thousands of pencil marks.
+    const QImage& Glyph(int digit, QColor colour, const QFont& font, QSize size) const;
     QColor DigitColourOf(int cell) const;
     QColor NoteColourOf(int cell, int digit) const;
     bool HasCellCursor(int cell) const;
@@ -76,6 +82,7 @@ private:
     int lineWidth_;
     QFont digitFont_;
     QFont noteFont_;
+    mutable std::map<std::tuple<int, QRgb, int, int, int>, QImage> glyphs_;
 };
 
 } // namespace kazoru
