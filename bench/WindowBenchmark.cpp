@@ -119,13 +119,15 @@ void DrawZoomed(benchmark::State& state, QSize area)
     const BoardModel model = HardestPosition(picture);
     const BoardOverlay overlay = CandidateMarks(model);
     const BoardScene scene { model, {}, overlay };
-    const BoardDrawing drawing(scene, static_cast<double>(BenchZoom) / PlainZoom);
-    QImage image(drawing.Size(), QImage::Format_RGB32);
+    const double scale = static_cast<double>(BenchZoom) / PlainZoom;
+    QImage image(BoardDrawing(scene, scale).Size(), QImage::Format_RGB32);
     QRect drawn = image.rect();
     if (!area.isEmpty())
         drawn = QRect(QPoint(), area)
                     .translated(image.rect().center() - QRect(QPoint(), area).center());
+    // Made afresh for every paint, as the paint box does, so its digits are drawn anew.
     for (auto _ : state) {
+        const BoardDrawing drawing(scene, scale);
         QPainter painter(&image);
         drawing.Draw(painter, drawn);
     }
