@@ -65,17 +65,18 @@ void PaintBox::showEvent(QShowEvent* event)
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const bool plain = zoom_ == PlainZoom && devicePixelRatio() == 1.0;
-    if (plain && (display_ == nullptr || display_->ShowsPicture()))
+    // The device painted on: the screen, or an image that a grab or a test hands over.
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const bool plain = zoom_ == PlainZoom && ratio == 1.0;
+    if (display_ == nullptr || (plain && display_->ShowsPicture()))
         painter.drawImage(event->rect(), screen_.Image(), event->rect());
     else
-        PaintScene(painter, event->rect());
+        PaintScene(painter, event->rect(), ratio);
 }
 
 // In device pixels, so that every line and stroke lands on whole pixels of the screen.
-void PaintBox::PaintScene(QPainter& painter, const QRect& exposed)
+void PaintBox::PaintScene(QPainter& painter, const QRect& exposed, qreal ratio)
 {
-    const qreal ratio = devicePixelRatio();
     const BoardScene scene = display_->Scene();
     const BoardDrawing drawing(scene, Scale() * ratio);
     painter.scale(1 / ratio, 1 / ratio);

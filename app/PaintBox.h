@@ -55,7 +55,7 @@ protected:
 private:
     double Scale() const { return static_cast<double>(zoom_) / PlainZoom; }
     void RequestRepaint(const QRect& pictureRect);
-    void PaintScene(QPainter& painter, const QRect& exposed);
+    void PaintScene(QPainter& painter, const QRect& exposed, qreal ratio);
 
     ScreenImage screen_;
     BoardDisplay* display_ = nullptr;

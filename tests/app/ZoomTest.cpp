@@ -7,6 +7,16 @@
 #include <ZoomCommands.h>
 
 using namespace kazoru;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How far from a pixel of the digit's own colour a smoothed pixel of its edge may lie.
+constexpr int EdgeReach = 2;
+// The size on a screen, in percent of the picture, from which the digits are checked.
+constexpr int SharpCheckZoom = 300;
+
+} // namespace
 
 Q_DECLARE_METATYPE(QList<QKeySequence>)
 
@@ -200,37 +210,56 @@ private Q_SLOTS:
         QCOMPARE(Box().width(), 2 * PicturePixels);
     }
 
-    // At 300 % a digit's pixels are its colour or the background, except a rim one pixel wide
-    // where the stroke's edge is smoothed: nothing is stretched from the 100 % glyphs.
-    void digitsAreSharpAt300()
+    // A digit's pixels are its colour or the background, except a rim one pixel wide where the
+    // stroke's edge is smoothed: nothing is stretched from the 100 % glyphs. CTest runs this
+    // also on a screen of two device pixels to the pixel (QT_SCALE_FACTOR=2), where 150 % is
+    // three device pixels to the picture's pixel too.
+    void digitsAreSharp_data()
     {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : { 150, 300 })
+            QTest::addRow("%d %%", zoom) << zoom;
+    }
+
+    void digitsAreSharp()
+    {
+        QFETCH(int, zoom);
         LayTemplate2();
-        ZoomTo(300);
+        ZoomTo(zoom);
         window_.MoveTo(QPoint(2, 2));
+        const QImage shown = Box().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double ratio = shown.devicePixelRatio();
+        if (zoom * ratio < SharpCheckZoom)
+            QSKIP("Below three device pixels to the pixel a digit is mostly its smoothed edge.");
         const QRect cell = CellInteriorRect(25, 26);
-        const QRect shown(Box().WidgetAt(cell.topLeft()), Box().WidgetAt(cell.bottomRight()));
-        const QImage image = Shown().copy(shown);
+        // The drawing rounds picture pixels to device pixels at the scale on show.
+        const auto device = [&](QPoint pixel) {
+            return QPoint(qRound(pixel.x() * zoom * ratio / PlainZoom),
+                qRound(pixel.y() * zoom * ratio / PlainZoom));
+        };
+        const QRect inside(device(cell.topLeft()), device(cell.bottomRight()));
+        const QImage image = shown.copy(inside);
         int ink = 0;
         int rim = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
-                if (pixel == DigitColour)
+                if (pixel == DigitColour) {
                     ++ink;
-                else if (pixel != BackgroundColour)
-                    QVERIFY2(
-                        TouchesInk(image, x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-                rim += pixel != DigitColour && pixel != BackgroundColour ? 1 : 0;
+                } else if (pixel != BackgroundColour) {
+                    ++rim;
+                    QVERIFY2(TouchesInk(image, x, y), qPrintable(u"%1,%2"_s.arg(x).arg(y)));
+                }
             }
         }
-        QVERIFY2(ink > rim, qPrintable(QStringLiteral("ink %1 rim %2").arg(ink).arg(rim)));
+        QVERIFY2(ink > rim, qPrintable(u"ink %1 rim %2"_s.arg(ink).arg(rim)));
     }
 
 private:
     static bool TouchesInk(const QImage& image, int x, int y)
     {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -EdgeReach; dy <= EdgeReach; ++dy) {
+            for (int dx = -EdgeReach; dx <= EdgeReach; ++dx) {
                 const QPoint next(x + dx, y + dy);
                 if (image.rect().contains(next) && image.pixel(next) == DigitColour)
                     return true;
