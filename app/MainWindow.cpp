@@ -12,6 +12,7 @@
 #include "UndoHistory.h"
 #include "WaitDisplay.h"
 #include "WorkRunner.h"
+#include "ZoomCommands.h"
 
 #include <BoardGeometry.h>
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ TForm1::TForm1(class Dialogs& dialogs, QString programDirectory)
 {
     CreateControls();
     display_ = std::make_unique<BoardDisplay>(model_, picture_, PaintBox1->Screen(), *StatusBar1);
+    PaintBox1->SetDisplay(*display_);
     wait_ = std::make_unique<WaitDisplay>(
         WaitDisplay::Controls { this,
             { BWaku, BInit, B[0], B[1], B[2], B[3], B[4], B[5], B[6], B[7], B[8], B[9], BSave,
@@ -64,6 +66,7 @@ void TForm1::CreateRooms()
     new PageCommands(*this, *files_, *solutions_);
     new PuzzleMaking(*this);
     new KeyboardInput(*this);
+    new ZoomCommands(*this, *ScrollBox1, *PaintBox1);
     new HelpCommands(*this);
 }
 
@@ -162,8 +165,10 @@ void TForm1::RunHandler(const std::function<void()>& handler)
 // The cell comes into view and the cursor shows on it as a pointer move there would show it.
 void TForm1::MoveCellCursor(int cell)
 {
-    const QPoint centre = CellInteriorRect(ColumnOf(cell), RowOf(cell)).center();
-    ScrollBox1->ensureVisible(centre.x(), centre.y(), ViewMargin, ViewMargin);
+    const QPoint centre
+        = PaintBox1->WidgetAt(CellInteriorRect(ColumnOf(cell), RowOf(cell)).center());
+    const int margin = PaintBox1->WidgetAt(QPoint(ViewMargin, 0)).x();
+    ScrollBox1->ensureVisible(centre.x(), centre.y(), margin, margin);
     OfferPopupMenu(model_.Board[cell].Value);
     if (cell != model_.Cursor)
         MoveCursor(cell);

@@ -63,7 +63,7 @@ void TForm1::FollowPointerAfterScroll()
         return;
     const QPoint scrolled(ScrollBox1->horizontalScrollBar()->sliderPosition(),
         ScrollBox1->verticalScrollBar()->sliderPosition());
-    const QPoint pixel = viewport->mapFromGlobal(QCursor::pos()) + scrolled;
+    const QPoint pixel = PaintBox1->PictureAt(viewport->mapFromGlobal(QCursor::pos()) + scrolled);
     PB1Move(pixel.x(), pixel.y());
 }
 

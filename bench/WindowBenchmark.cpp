@@ -3,12 +3,19 @@
 // the wait text painted, the solve on its thread, the result taken over, the board repainted,
 // the pending paint events handled) next to Solve on a bare board model. The window's solve
 // runs on another thread, so it is timed by the clock on the wall.
+//
+// The board at 300 % on the same puzzle, every empty cell with its candidates as pencil marks:
+// the whole zoomed picture drawn afresh, and the paint of the view a large window shows.
 
+#include <BoardDisplay.h>
+#include <BoardDrawing.h>
 #include <Dialogs.h>
 #include <MainWindow.h>
 #include <PuzzleFile.h>
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <Solver.h>
 #include <TextPuzzle.h>
@@ -21,6 +28,8 @@ namespace {
 
 constexpr const char* ExtremeSamurai = "samurai/yendoku_samurai_extreme.txt";
 constexpr int HardestNumber = 15;
+constexpr int BenchZoom = 300;
+constexpr QSize LargeWindow { 1600, 1000 };
 
 // Answers every question with OK, drops changes, shows nothing, chooses no file nor settings and
 // prints nothing.
@@ -88,8 +97,81 @@ void WindowSolve(benchmark::State& state)
     }
 }
 
+// The candidates of every empty cell as pencil marks, as solving shows them.
+BoardOverlay CandidateMarks(const BoardModel& model)
+{
+    BoardOverlay overlay;
+    overlay.Notes.assign(CellCount, 0);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if (model.Board[cell].Value == 0 && model.Board[cell].Counter(digit) == 0)
+                overlay.Notes[cell] |= static_cast<DigitBits>(1 << (digit - 1));
+        }
+    }
+    return overlay;
+}
+
+// The drawing of area (all of the picture when empty) into an image of the picture's size;
+// area lies in the middle of it.
+void DrawZoomed(benchmark::State& state, QSize area)
+{
+    NullPictureSink picture;
+    const BoardModel model = HardestPosition(picture);
+    const BoardOverlay overlay = CandidateMarks(model);
+    const BoardScene scene { model, {}, overlay };
+    const double scale = static_cast<double>(BenchZoom) / PlainZoom;
+    QImage image(BoardDrawing(scene, scale).Size(), QImage::Format_RGB32);
+    QRect drawn = image.rect();
+    if (!area.isEmpty())
+        drawn = QRect(QPoint(), area)
+                    .translated(image.rect().center() - QRect(QPoint(), area).center());
+    // Made afresh for every paint, as the paint box does, so its digits are drawn anew.
+    for (auto _ : state) {
+        const BoardDrawing drawing(scene, scale);
+        QPainter painter(&image);
+        drawing.Draw(painter, drawn);
+    }
+}
+
+void ZoomedRebuild(benchmark::State& state)
+{
+    DrawZoomed(state, {});
+}
+
+void ZoomedViewDraw(benchmark::State& state)
+{
+    DrawZoomed(state, LargeWindow);
+}
+
+// The window, large, at 300 % over the middle of the field; one whole repaint of its view.
+void ZoomedViewPaint(benchmark::State& state)
+{
+    QTemporaryDir directory;
+    NullPictureSink picture;
+    const BoardModel position = HardestPosition(picture);
+    storage::SavePuzzleFile(storage::PuzzleFilePath(directory.path()), position);
+    QuietDialogs dialogs;
+    TForm1 form(dialogs, directory.path());
+    form.resize(LargeWindow);
+    form.show();
+    form.BLoad->click();
+    form.PaintBox1->SetZoom(BenchZoom);
+    QApplication::processEvents();
+    form.ScrollBox1->ensureVisible(form.PaintBox1->width() / 2, form.PaintBox1->height() / 2,
+        LargeWindow.width() / 2, LargeWindow.height() / 2);
+    QApplication::processEvents();
+    QWidget* viewport = form.ScrollBox1->viewport();
+    const QRect view(form.PaintBox1->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+    for (auto _ : state)
+        form.PaintBox1->repaint(view);
+    state.counters["view_pixels"] = view.width() * view.height();
+}
+
 } // namespace
 
+BENCHMARK(ZoomedRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomedViewDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomedViewPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeadlessSolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
 

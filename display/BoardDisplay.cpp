@@ -90,6 +90,19 @@ void BoardDisplay::MarkCells(std::span<const std::int16_t> cells)
         DrawMark(cell);
 }
 
+void BoardDisplay::SetOverlay(const BoardOverlay& overlay)
+{
+    overlay_ = overlay;
+    PaintBoard();
+}
+
+BoardScene BoardDisplay::Scene()
+{
+    if (!MarksHold())
+        return BoardScene { model_, {}, overlay_ };
+    return BoardScene { model_, marked_, overlay_ };
+}
+
 std::vector<std::int32_t> BoardDisplay::PositionKey() const
 {
     std::vector<std::int32_t> key(model_.FrameList().begin(), model_.FrameList().end());

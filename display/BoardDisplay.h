@@ -11,7 +11,13 @@
 //
 // Outlines, cursors and marks go onto the screen image only; the next PaintBoard draws them
 // again from the state.
+//
+// The screen image is the board at 100 %. What solving lays over the board (BoardOverlay) and
+// every other size are drawn by BoardDrawing from Scene(), the same state; the screen image's
+// repaint requests still say where the picture changed.
 
+#include "BoardDrawing.h"
+#include "BoardOverlay.h"
 #include "BoardPicture.h"
 #include "ScreenImage.h"
 #include "StatusLine.h"
@@ -22,9 +28,6 @@
 #include <vector>
 
 namespace kazoru {
-
-// Cursor when nothing is highlighted.
-inline constexpr int NoCursor = -1;
 
 // A blank, then for d = 1..9 the digit d where counter d of the cell is 0, else a blank.
 // A filled cell gives ten blanks.
@@ -50,6 +53,13 @@ public:
     // position changes, and draws the marks.
     void MarkCells(std::span<const std::int16_t> cells);
 
+    // Replaces what is drawn over the board and repaints it; an empty overlay draws nothing.
+    void SetOverlay(const BoardOverlay& overlay);
+    // True while the screen image alone shows the board: nothing is laid over it.
+    bool ShowsPicture() const { return overlay_.Empty(); }
+    // What BoardDrawing draws: the position, the marks that still hold and the overlay.
+    BoardScene Scene();
+
 private:
     // The frames, then the pieces: what the marks were made for.
     std::vector<std::int32_t> PositionKey() const;
@@ -61,6 +71,7 @@ private:
     StatusLine& status_;
     std::vector<std::int16_t> marked_;
     std::vector<std::int32_t> markedPosition_;
+    BoardOverlay overlay_;
 };
 
 } // namespace kazoru

@@ -34,6 +34,17 @@ inline constexpr QRgb DigitColour = qRgb(0, 0, 0);
 inline constexpr QRgb MarkColour = qRgb(255, 160, 0);
 inline constexpr int MarkPixels = 2;
 
+// What solving adds (BoardOverlay.h): answers and the check's wrong answers, pencil marks and
+// their hint colours, a hint's cells and the outlines of its units.
+inline constexpr QRgb AnswerColour = qRgb(0, 64, 224);
+inline constexpr QRgb WrongColour = qRgb(224, 0, 0);
+inline constexpr QRgb NoteColour = qRgb(96, 96, 96);
+inline constexpr QRgb EliminationColour = qRgb(224, 0, 0);
+inline constexpr QRgb PlacementColour = qRgb(0, 160, 0);
+inline constexpr QRgb HintCellColour = qRgb(255, 236, 140);
+inline constexpr QRgb HintUnitColour = qRgb(0, 160, 0);
+inline constexpr int HintUnitPixels = 2;
+
 // Pixel coordinate of grid line i, and of a cell's interior.
 constexpr int GridLinePixel(int line)
 {

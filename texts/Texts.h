@@ -75,6 +75,7 @@ inline constexpr std::string_view TooManyPieces = "'%s' で数字のデータが
 // Menu bar: the letter in brackets opens the menu with Alt
 inline constexpr std::string_view FileMenu = "ファイル(&F)";
 inline constexpr std::string_view EditMenu = "編集(&E)";
+inline constexpr std::string_view ViewMenu = "表示(&V)";
 inline constexpr std::string_view PuzzleMenu = "パズル(&P)";
 inline constexpr std::string_view HelpMenu = "ヘルプ(&H)";
 inline constexpr std::string_view OpenItem = "開く…";
@@ -91,6 +92,9 @@ inline constexpr std::string_view CheckItem = "解の検査";
 inline constexpr std::string_view CompleteAnswerItem = "完全解答";
 inline constexpr std::string_view UndoItemWithStep = "元に戻す: %s";
 inline constexpr std::string_view RedoItemWithStep = "やり直し: %s";
+inline constexpr std::string_view ZoomInItem = "拡大";
+inline constexpr std::string_view ZoomOutItem = "縮小";
+inline constexpr std::string_view ActualSizeItem = "等倍";
 inline constexpr std::string_view HowToItem = "操作方法";
 inline constexpr std::string_view AboutItem = "バージョン情報";
 
@@ -138,6 +142,7 @@ inline constexpr std::string_view HowToText
       "  解: 自動解答。もう一度押すと戻る\n"
       "  初: すべて消す\n"
       "  保・再: Kazoru.KZX に保存する・から再開する\n"
+      "  Ctrl+ホイール: ポインタの升目を中心に拡大・縮小\n"
       "升目の印\n"
       "  桃色: カーソルの升目。下の欄にその候補\n"
       "  橙の枠: 解の検査で、二つの解の数字が違う升目\n"
@@ -147,6 +152,7 @@ inline constexpr std::string_view HowToText
       "  完全解答: 解を示す。解を押すと戻る\n"
       "  印刷・書き出し: 解答中は解答のページ\n"
       "  問題を作成: 今の枠に新しい問題を作る\n"
+      "  拡大・縮小・等倍: 盤面を 100～400% で表示する\n"
       "キーボード\n"
       "  矢印: 升目を移る\n"
       "  1～9: 数字を入れる・置き換える　0・Delete・BackSpace: 消す\n"
@@ -155,7 +161,8 @@ inline constexpr std::string_view HowToText
       "  Ctrl+Z: 元に戻す　Ctrl+Y: やり直し\n"
       "  Ctrl+O: 開く　Ctrl+S: 上書き保存\n"
       "  Ctrl+Shift+S: 名前を付けて保存\n"
-      "  Ctrl+P: 印刷　Ctrl+Q: 終了　F1: 操作方法";
+      "  Ctrl+P: 印刷　Ctrl+Q: 終了　F1: 操作方法\n"
+      "  Ctrl++・Ctrl+=: 拡大　Ctrl+-: 縮小　Ctrl+0: 等倍";
 // The program's name and version, what it is, the Qt it runs on and where its guide lies
 inline constexpr std::string_view AboutText
     = "カゾール (Kazoru)\nバージョン %s\n"

@@ -41,18 +41,22 @@ private Q_SLOTS:
     void menusAndTheirItems()
     {
         QCOMPARE(Titles(Menu().Bar->actions()),
-            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"パズル(&P)"_s, u"ヘルプ(&H)"_s }));
+            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"表示(&V)"_s, u"パズル(&P)"_s,
+                u"ヘルプ(&H)"_s }));
         QCOMPARE(ItemsOf(0),
             (QStringList { u"開く…"_s, u"上書き保存"_s, u"名前を付けて保存…"_s, u"-"_s,
                 u"読み込み…"_s, u"-"_s, u"印刷…"_s, u"書き出し…"_s, u"-"_s, u"終了"_s }));
         QCOMPARE(ItemsOf(1), (QStringList { u"元に戻す"_s, u"やり直し"_s }));
-        QCOMPARE(ItemsOf(2), (QStringList { u"解の検査"_s, u"完全解答"_s, u"問題を作成…"_s }));
-        QCOMPARE(ItemsOf(3), (QStringList { u"操作方法"_s, u"バージョン情報"_s }));
+        QCOMPARE(ItemsOf(2), (QStringList { u"拡大"_s, u"縮小"_s, u"等倍"_s }));
+        QCOMPARE(ItemsOf(3), (QStringList { u"解の検査"_s, u"完全解答"_s, u"問題を作成…"_s }));
+        QCOMPARE(ItemsOf(4), (QStringList { u"操作方法"_s, u"バージョン情報"_s }));
         const std::vector<std::pair<QAction*, QString>> shortcuts { { Menu().Open, u"Ctrl+O"_s },
             { Menu().Save, u"Ctrl+S"_s }, { Menu().SaveAs, u"Ctrl+Shift+S"_s },
             { Menu().Print, u"Ctrl+P"_s }, { Menu().Exit, u"Ctrl+Q"_s },
             { Menu().Undo, u"Ctrl+Z"_s }, { Menu().Redo, u"Ctrl+Y; Ctrl+Shift+Z"_s },
-            { Menu().HowTo, u"F1"_s } };
+            { Menu().HowTo, u"F1"_s }, { Menu().Command("ZoomIn"), u"Ctrl++; Ctrl+="_s },
+            { Menu().Command("ZoomOut"), u"Ctrl+-"_s },
+            { Menu().Command("ActualSize"), u"Ctrl+0"_s } };
         for (const auto& [item, keys] : shortcuts)
             QCOMPARE(QKeySequence::listToString(item->shortcuts()), keys);
     }
@@ -71,7 +75,7 @@ private Q_SLOTS:
                 QString::fromLatin1(qVersion()), u"README.md"_s })
             QVERIFY(about.contains(part));
         for (const QString& key : { u"Ctrl+Z"_s, u"保・再"_s, u"初"_s, u"空"_s, u"型枠"_s,
-                 u"読み込み"_s, u"桃色"_s, u"橙の枠"_s })
+                 u"読み込み"_s, u"桃色"_s, u"橙の枠"_s, u"Ctrl+0"_s, u"Ctrl+ホイール"_s })
             QVERIFY(ToQString(texts::HowToText).contains(key));
     }
 

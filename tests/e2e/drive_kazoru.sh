@@ -148,8 +148,8 @@ digits_back_from_file() {
 # The edit menu open below its title, over the top of the field.
 edit_menu_open() { [[ $(panel_pixel "$1" 150 40) != "$(panel_pixel back 150 40)" ]]; }
 
-# The puzzle menu open below its title, right of the edit menu's place.
-puzzle_menu_open() { [[ $(panel_pixel "$1" 170 12) != "$(panel_pixel opened 170 12)" ]]; }
+# The puzzle menu open below its title, right of the edit and view menus.
+puzzle_menu_open() { [[ $(panel_pixel "$1" 240 12) != "$(panel_pixel opened 240 12)" ]]; }
 
 field_empty() { [[ $(pixel "$1" $((origin_x + 296)) $((origin_y + 296))) != 0,0,0 ]]; }
 
