@@ -12,8 +12,7 @@ namespace {
 constexpr std::size_t ClassicLineLength = FrameSize * FrameSize;
 constexpr std::string_view Blanks = " \t";
 constexpr std::string_view BandRules = "-+=";
-constexpr std::string_view BandSeparatorCharacters = "-+=| \t";
-constexpr std::string_view BoxSeparators = "|";
+constexpr char BoxSeparator = '|';
 constexpr std::string_view LineEmptyCells = "0-";
 constexpr std::string_view GridEmptyCells = "0";
 constexpr char EmptyCell = '.';
@@ -28,10 +27,27 @@ std::string_view WithoutTrailingBlanks(std::string_view line)
     return line.substr(0, line.find_last_not_of(Blanks) + 1);
 }
 
+bool IsOneOf(char ch, std::string_view set)
+{
+    return set.find(ch) != std::string_view::npos;
+}
+
+bool IsBlank(char ch)
+{
+    return IsOneOf(ch, Blanks);
+}
+
+bool IsRule(char ch)
+{
+    return IsOneOf(ch, BandRules);
+}
+
+// Character by character, so that a long line that is none stops at its first cell.
 bool IsBandSeparator(std::string_view line)
 {
-    return line.find_first_of(BandRules) != std::string_view::npos
-        && line.find_first_not_of(BandSeparatorCharacters) == std::string_view::npos;
+    return std::ranges::all_of(line, [](char ch) {
+        return IsRule(ch) || ch == BoxSeparator || IsBlank(ch);
+    }) && std::ranges::any_of(line, IsRule);
 }
 
 // The cell characters of a grid row with their columns in the line.
@@ -45,8 +61,7 @@ std::vector<RowCell> CellsOfRow(std::string_view line)
     std::vector<RowCell> cells;
     for (std::size_t column = 0; column < line.size(); ++column) {
         const char ch = line[column];
-        if (BoxSeparators.find(ch) == std::string_view::npos
-            && Blanks.find(ch) == std::string_view::npos)
+        if (ch != BoxSeparator && !IsBlank(ch))
             cells.push_back({ ch, column });
     }
     return cells;
@@ -54,7 +69,7 @@ std::vector<RowCell> CellsOfRow(std::string_view line)
 
 char AsBlockCell(char ch, std::string_view emptyCells)
 {
-    return emptyCells.find(ch) == std::string_view::npos ? ch : EmptyCell;
+    return IsOneOf(ch, emptyCells) ? EmptyCell : ch;
 }
 
 } // namespace
@@ -81,7 +96,7 @@ bool IsClassicGrid(std::span<const NumberedLine> lines)
     return lines.size() == static_cast<std::size_t>(FrameSize)
         || std::ranges::any_of(lines, [](const NumberedLine& line) {
                return IsBandSeparator(line.Text)
-                   || line.Text.find_first_of(BoxSeparators) != std::string::npos;
+                   || line.Text.find(BoxSeparator) != std::string::npos;
            });
 }
 
