@@ -146,6 +146,15 @@ int MessageBoxDialogs::ChooseNumber(const QString& caption, const QString& label
     return chosen ? number : 0;
 }
 
+int MessageBoxDialogs::ChooseItem(
+    const QString& caption, const QString& label, const QStringList& items)
+{
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(
+        QApplication::activeWindow(), caption, label, items, 0, false, &chosen);
+    return chosen ? static_cast<int>(items.indexOf(item)) : -1;
+}
+
 // The preview draws the pages at once; its print button opens the print dialog, and the pages
 // are drawn again on the printer chosen there, after which the preview closes as accepted.
 bool MessageBoxDialogs::Print(const std::function<bool(QPrinter&)>& print)

@@ -47,6 +47,9 @@ public:
     virtual QString ChooseSaveFile(const QString& caption, const QStringList& filters) = 0;
     // A number 1..count, or 0 when cancelled.
     virtual int ChooseNumber(const QString& caption, const QString& label, int count) = 0;
+    // One of items, by its index; -1 when cancelled.
+    virtual int ChooseItem(const QString& caption, const QString& label, const QStringList& items)
+        = 0;
 
     // A print preview, from whose print dialog the user prints or not. print draws the pages
     // on the printer it is given, the preview's or the chosen one, and says whether it could.
@@ -69,6 +72,7 @@ public:
     FileChoice ChooseOpenFile(const QString& caption, const QStringList& filters) override;
     QString ChooseSaveFile(const QString& caption, const QStringList& filters) override;
     int ChooseNumber(const QString& caption, const QString& label, int count) override;
+    int ChooseItem(const QString& caption, const QString& label, const QStringList& items) override;
     bool Print(const std::function<bool(QPrinter&)>& print) override;
     bool ChooseMakeSettings(maker::MakeSettings& settings) override;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-// 読み込み…'s dialogs and reading: a text puzzle file of the collections' formats, its shape
-// from the dialog's filter or the file's name, and with several puzzles the one the user picks.
-// Faults come out in Japanese, with the line.
+// 読み込み…'s dialogs and reading: a text of puzzles in any form the text readers take (the
+// collections' files, the text form of any layout, the classic forms), its shape from the text,
+// from the dialog's filter, or asked when the text leaves it open; with several puzzles the one
+// the user picks. Faults come out in Japanese, with the line and column.
 
 #include <TextPuzzle.h>
 #include <functional>

@@ -43,6 +43,7 @@ public:
     FileChoice ChooseOpenFile(const QString&, const QStringList&) override { return {}; }
     QString ChooseSaveFile(const QString&, const QStringList&) override { return {}; }
     int ChooseNumber(const QString&, const QString&, int) override { return 0; }
+    int ChooseItem(const QString&, const QString&, const QStringList&) override { return -1; }
     bool Print(const std::function<bool(QPrinter&)>&) override { return true; }
     bool ChooseMakeSettings(maker::MakeSettings&) override { return false; }
 };

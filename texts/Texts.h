@@ -122,13 +122,15 @@ inline constexpr std::string_view WorkCancelled = "中断しました";
 inline constexpr std::string_view WindowCaptionWithFile = "カゾール - %s";
 inline constexpr std::string_view PuzzleFileFilter = "Kazoru パズル (*.kzx *.KZX)";
 
-// Importing a puzzle of the collections' text formats (the shapes' names are in their table,
+// Importing a puzzle from text in any form the readers take (the shapes' names are in their table,
 // storage/PuzzleShapes.cpp).
 inline constexpr std::string_view ImportCaption = "読み込み";
-inline constexpr std::string_view ImportShapeFromName = "テキストのパズル（形はファイル名から）";
+inline constexpr std::string_view ImportShapeFromText = "テキストのパズル（形は中身から）";
+inline constexpr std::string_view ImportShapeLabel = "パズルの形";
 inline constexpr std::string_view ImportNumberLabel = "パズルの番号（1～%d）";
 inline constexpr std::string_view ImportUnreadable = "ファイル %s はパズルとして読めません";
 inline constexpr std::string_view ImportAtLine = "（%d 行目）";
+inline constexpr std::string_view ImportAtColumn = "（%d 行 %d 文字目）";
 inline constexpr std::string_view ImportNoPuzzle = "ファイル %s にパズルがありません";
 
 // Help

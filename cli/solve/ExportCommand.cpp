@@ -41,11 +41,10 @@ std::vector<PageContent> Pages(const SolveOptions& options)
     const QString title = TitleOf(options);
     std::vector<PageContent> pages;
     const PageKind kind = options.Export->Kind;
-    while (std::optional<NamedPuzzle> puzzle = input.Next()) {
+    while (std::optional<NamedPuzzle> puzzle = input.Next())
         pages.push_back(PageOf(SolveForPages(*puzzle, kind == PageKind::Solution), kind));
-        pages.back().Title
-            = input.Count() > 1 ? NumberedTitle(title, static_cast<int>(pages.size())) : title;
-    }
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i].Title = pages.size() > 1 ? NumberedTitle(title, static_cast<int>(i) + 1) : title;
     return pages;
 }
 

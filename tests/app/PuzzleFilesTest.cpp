@@ -218,6 +218,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("filter");
         QTest::newRow("shape from the file name") << u"janko_samurai.txt"_s << 0;
         QTest::newRow("shape chosen in the dialog") << u"puzzles.txt"_s << 2;
+        QTest::newRow("shape from the text") << u"puzzles.txt"_s << 0;
     }
 
     // Puzzle 3 of the file, centred on the field in the samurai layout.
@@ -249,8 +250,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes"); // null: no file at all
         QTest::addColumn<QString>("message"); // with "%s" for the file's full name
         const QByteArray grid(81, '.');
-        QTest::newRow("a letter on line 2") << grid + "\n" + grid.left(80) + "x\n"
-                                            << u"ファイル %s はパズルとして読めません（2 行目）"_s;
+        QTest::newRow("a letter on line 2") << grid + "\n" + grid.left(80)
+                + "x\n" << u"ファイル %s はパズルとして読めません（2 行 81 文字目）"_s;
         QTest::newRow("no puzzle") << QByteArray("") << u"ファイル %s にパズルがありません"_s;
         QTest::newRow("no file") << QByteArray() << u"ファイル %s は開けません"_s;
     }

@@ -19,6 +19,7 @@ public:
         FileToOpen,
         FileToSave,
         Number,
+        Item,
         Print,
         MakeSettings,
         SaveQuestion,
@@ -37,6 +38,7 @@ public:
     FileChoice OpenAnswer;
     QString SaveAnswer;
     int NumberAnswer = 1;
+    int ItemAnswer = -1; // -1: cancel
     QString PrintAnswer;
     std::optional<maker::MakeSettings> MakeAnswer; // nullopt: cancel
     maker::MakeSettings MakeOffered; // what the maker dialog started from
@@ -83,6 +85,13 @@ public:
     {
         Shown.push_back({ Kind::Number, caption, label });
         return NumberAnswer;
+    }
+
+    // The label and the items, one a line, stand as the text.
+    int ChooseItem(const QString& caption, const QString& label, const QStringList& items) override
+    {
+        Shown.push_back({ Kind::Item, caption, label + u'\n' + items.join(u'\n') });
+        return ItemAnswer;
     }
 
     // Prints to PrintAnswer as a PDF file; an empty PrintAnswer stands for a cancelled preview.

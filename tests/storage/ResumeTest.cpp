@@ -1,3 +1,4 @@
+#include "Fifo.h"
 #include "InvariantChecker.h"
 #include "ModelComparison.h"
 #include "PuzzleFixtures.h"
@@ -166,6 +167,20 @@ private Q_SLOTS:
         QCOMPARE(QList<int>(lists.Pieces.begin(), lists.Pieces.end()), pieces);
         QCOMPARE(model.Mode, int(NormalMode));
         QCOMPARE(testing::CheckInvariants(model), std::string());
+    }
+
+    // 開く and "再" read a pipe as a file.
+    void puzzleFileReadsFromAFifo()
+    {
+        const QString fifoPath = directory_.filePath(QStringLiteral("fifo.kzx"));
+        std::optional<PuzzleLists> lists;
+        {
+            const testing::Fifo fifo(fifoPath, testing::WorkedExampleFile);
+            lists = ReadPuzzleFile(fifoPath);
+        }
+        QVERIFY(lists.has_value());
+        QCOMPARE(lists->Frames, std::vector<std::int32_t> { 1464 });
+        QCOMPARE(lists->Pieces, (std::vector<std::int32_t> { 329144, 198198 }));
     }
 };
 
