@@ -55,16 +55,31 @@ const PuzzleShape* FindShape(std::string_view name)
     return found == std::end(Shapes) ? nullptr : found;
 }
 
-const PuzzleShape& ShapeForFileName(std::string_view fileName)
+const PuzzleShape* ShapeNamedIn(std::string_view fileName)
 {
     fileName = fileName.substr(0, fileName.find('.'));
     while (!fileName.empty()) {
         const std::size_t end = std::min(fileName.find('_'), fileName.size());
         if (const PuzzleShape* shape = FindShape(fileName.substr(0, end)))
-            return *shape;
+            return shape;
         fileName.remove_prefix(std::min(end + 1, fileName.size()));
     }
-    return Shapes[0];
+    return nullptr;
+}
+
+const PuzzleShape& ShapeForFileName(std::string_view fileName)
+{
+    const PuzzleShape* shape = ShapeNamedIn(fileName);
+    return shape != nullptr ? *shape : Shapes[0];
+}
+
+const PuzzleShape* ShapeLaidOutAs(std::span<const std::int32_t> frames)
+{
+    const auto found
+        = std::find_if(std::begin(Shapes), std::end(Shapes), [&](const PuzzleShape& shape) {
+              return std::ranges::equal(ShapeFramePositions(shape), frames);
+          });
+    return found == std::end(Shapes) ? nullptr : found;
 }
 
 GridOrigin FieldOrigin(const PuzzleShape& shape)

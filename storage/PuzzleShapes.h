@@ -29,8 +29,12 @@ struct PuzzleShape {
 std::span<const PuzzleShape> PuzzleShapes();
 // The shape called name, or nullptr.
 const PuzzleShape* FindShape(std::string_view name);
-// The shape that a token of the file name names ("janko_sumo.txt" is sumo); classic when none.
+// The shape that a token of the file name names ("janko_sumo.txt" is sumo), or nullptr.
+const PuzzleShape* ShapeNamedIn(std::string_view fileName);
+// The same, classic when none.
 const PuzzleShape& ShapeForFileName(std::string_view fileName);
+// The shape whose frame positions on the field are frames, in their order, or nullptr.
+const PuzzleShape* ShapeLaidOutAs(std::span<const std::int32_t> frames);
 
 // The top-left cell of the shape's box on the field: the box centred, then moved up and left
 // onto the 3-cell raster.

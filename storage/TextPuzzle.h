@@ -13,6 +13,7 @@
 // No Qt.
 
 #include "PuzzleShapes.h"
+#include "TextPuzzleError.h"
 
 #include <BoardModel.h>
 #include <cstdint>
@@ -20,7 +21,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,22 +32,8 @@ namespace kazoru::storage {
 struct TextPuzzle {
     std::vector<std::int32_t> Frames;
     std::vector<std::int32_t> Givens;
-};
 
-// Malformed puzzle text; the message names the line (and the file, when read from one). Line is
-// the 1-based number of the offending line, 0 when the text could not be read at all.
-class TextPuzzleError : public std::runtime_error {
-public:
-    explicit TextPuzzleError(const std::string& message, std::size_t line = 0)
-        : std::runtime_error(message)
-        , line_(line)
-    {
-    }
-
-    std::size_t Line() const { return line_; }
-
-private:
-    std::size_t line_;
+    bool operator==(const TextPuzzle&) const = default;
 };
 
 // Reads the puzzles of a text one at a time, holding no more than one line of it ahead: texts of
@@ -76,5 +62,7 @@ std::vector<TextPuzzle> ReadTextPuzzleFile(const std::string& path);
 // Loads the puzzle's frames and givens as the model's whole position; the rebuild places the
 // givens in order through SetCell, which refuses a given that an earlier one forbids.
 void LoadTextPuzzle(BoardModel& model, const TextPuzzle& puzzle);
+// The model's frames, and the digits of its covered cells as givens in row-major order.
+TextPuzzle TextPuzzleOf(const BoardModel& model);
 
 } // namespace kazoru::storage

@@ -26,6 +26,7 @@ inline constexpr std::string_view SolveSynopsis
       "[-j N]\n"
       "                    [--shape NAME] FILE...\n"
       "       kazoru-solve --check [--json] [--count=N] [-j N] [--shape NAME] FILE...\n"
+      "       kazoru-solve --text [--answer | --solution] [-j N] [--shape NAME] FILE...\n"
       "       kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] "
       "[--title TEXT]\n"
       "                    [--dpi N] [--shape NAME] FILE\n";
@@ -52,8 +53,13 @@ inline constexpr std::string_view SolveHelp
       "                 solving as \"解\" does: one line per puzzle, NAME solutions X\n"
       "  -j N           solve on N threads (default: one per core); the output keeps the\n"
       "                 order of the input\n"
+      "  --text         print each puzzle as text instead: a line frames R,C ... (each\n"
+      "                 frame's top-left cell, unless the layout is one of the shapes) and\n"
+      "                 the block of its frames; with --answer or --solution filled in\n"
       "  --shape NAME   every file is a text puzzle file of this shape; without it a file\n"
-      "                 that is no puzzle file holds classic puzzles, 81 characters a line\n"
+      "                 that is no puzzle file holds puzzles as text: the form of --text,\n"
+      "                 the collections' blocks of any shape, 81-character lines or 9-line\n"
+      "                 grids with or without | - + separators and # comments\n"
       "\n"
       "Pages (nothing on standard output):\n"
       "  --export OUT   the puzzles as pages: a PDF with one page each, or an SVG or PNG\n"
@@ -75,6 +81,7 @@ inline constexpr std::string_view ExcludeEachOther = "%s and %s exclude each oth
 inline constexpr std::string_view OnlyWithExport = "%s goes only with --export";
 inline constexpr std::string_view NotWithExport = "%s does not go with --export";
 inline constexpr std::string_view ExportOneFile = "--export takes exactly one FILE";
+inline constexpr std::string_view TextNoSolution = "%s: no solution; its givens are printed\n";
 
 // kazoru-make
 inline constexpr std::string_view MakeTool = "kazoru-make";

@@ -87,11 +87,10 @@ std::vector<PageContent> Pages(const SolveOptions& options)
     PuzzleInput input(options.Files.front(), options.Shape);
     const QString title = TitleOf(options);
     std::vector<PageContent> pages;
-    while (std::optional<NamedPuzzle> puzzle = input.Next()) {
+    while (std::optional<NamedPuzzle> puzzle = input.Next())
         pages.push_back(PageOf(*puzzle, options.Export->Kind));
-        pages.back().Title
-            = input.Count() > 1 ? NumberedTitle(title, static_cast<int>(pages.size())) : title;
-    }
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i].Title = pages.size() > 1 ? NumberedTitle(title, static_cast<int>(i) + 1) : title;
     return pages;
 }
 

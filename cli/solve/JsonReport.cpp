@@ -23,8 +23,8 @@ std::string SolutionDigits(const SolutionCount& count)
 }
 
 // The fields of the keys, then the solution's digits when there is one.
-JsonLine JsonObject(const std::vector<ReportField>& fields,
-    std::span<const std::string_view> keys, const SolutionCount* count)
+JsonLine JsonObject(const std::vector<ReportField>& fields, std::span<const std::string_view> keys,
+    const SolutionCount* count)
 {
     JsonLine json;
     for (const ReportField& field : Pick(fields, keys))
@@ -38,8 +38,7 @@ JsonLine JsonObject(const std::vector<ReportField>& fields,
 
 std::string JsonReport(const SolvedPuzzle& puzzle, bool steps)
 {
-    JsonLine json
-        = JsonObject(FieldsOf(puzzle), JsonKeys, puzzle.Count ? &*puzzle.Count : nullptr);
+    JsonLine json = JsonObject(FieldsOf(puzzle), JsonKeys, puzzle.Count ? &*puzzle.Count : nullptr);
     if (puzzle.Path)
         AddGradeMembers(json, *puzzle.Path);
     if (puzzle.Path && steps)

@@ -4,24 +4,21 @@
 #include <PuzzleFileError.h>
 #include <PuzzleFormat.h>
 #include <Texts.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 namespace kazoru::cli {
 
 namespace {
 
+// Longer than the puzzle file's header line: enough to tell a puzzle file.
+constexpr std::size_t HeaderLookAhead = 64;
+
 std::string ReadAll(std::istream& stream)
 {
     return { std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>() };
-}
-
-void Rewind(std::istream& stream)
-{
-    stream.clear();
-    stream.seekg(0);
 }
 
 // Runs read, naming path in the message of any failure.
@@ -40,70 +37,55 @@ template <typename Read> auto NamingPath(const std::string& path, Read read)
 
 PuzzleInput::PuzzleInput(std::string path, const storage::PuzzleShape* shape)
     : path_(std::move(path))
-    , textShape_(shape)
 {
-    NamingPath(path_, [this] {
-        Open();
-        CheckText();
-    });
+    NamingPath(path_, [this, shape] { Open(shape); });
 }
 
 PuzzleInput::~PuzzleInput() = default;
 
-void PuzzleInput::Open()
+void PuzzleInput::Open(const storage::PuzzleShape* shape)
 {
-    if (path_ == StandardInputOperand) {
-        stream_ = std::make_unique<std::istringstream>(ReadAll(std::cin));
-    } else {
-        stream_ = std::make_unique<std::ifstream>(path_, std::ios::binary);
-        if (stream_->fail())
+    std::streambuf* source = std::cin.rdbuf();
+    if (path_ != StandardInputOperand) {
+        std::error_code ignored;
+        file_ = std::make_unique<std::ifstream>(path_, std::ios::binary);
+        if (file_->fail() || std::filesystem::is_directory(path_, ignored))
             throw storage::PuzzleFileError(texts::CannotOpen, path_);
+        source = file_->rdbuf();
     }
-    if (textShape_ != nullptr)
-        return;
-    std::string firstLine;
-    std::getline(*stream_, firstLine);
-    Rewind(*stream_);
-    if (storage::HasPuzzleFileHeader(firstLine)) {
+    buffer_ = std::make_unique<LookAheadBuffer>(*source);
+    stream_ = std::make_unique<std::istream>(buffer_.get());
+    if (shape != nullptr) {
+        shapeReader_.emplace(*stream_, *shape);
+    } else if (storage::HasPuzzleFileHeader(buffer_->Peek(HeaderLookAhead))) {
         puzzleFile_ = storage::ParsePuzzleFile(ReadAll(*stream_));
         if (stream_->bad())
             throw storage::PuzzleFileError(texts::CannotOpen, path_);
-        count_ = 1;
     } else {
-        textShape_ = storage::FindShape("classic");
+        textReader_.emplace(*stream_);
     }
-}
-
-// Reads the whole text once, keeping nothing but the count.
-void PuzzleInput::CheckText()
-{
-    if (puzzleFile_)
-        return;
-    storage::TextPuzzleReader checker(*stream_, *textShape_);
-    while (checker.Next())
-        ++count_;
-    if (count_ == 0)
-        throw storage::PuzzleFileError(texts::NoData);
-    Rewind(*stream_);
-    textReader_.emplace(*stream_, *textShape_);
 }
 
 std::optional<NamedPuzzle> PuzzleInput::Next()
 {
-    if (textReader_)
-        return NamingPath(path_, [this] { return NextText(); });
     if (!puzzleFile_)
-        return std::nullopt;
+        return NamingPath(path_, [this] { return NextText(); });
     NamedPuzzle puzzle { path_, std::move(*puzzleFile_) };
     puzzleFile_.reset();
+    ++handedOut_;
     return puzzle;
 }
 
 std::optional<NamedPuzzle> PuzzleInput::NextText()
 {
-    std::optional<storage::TextPuzzle> text = textReader_->Next();
-    if (!text)
+    std::optional<storage::TextPuzzle> text = shapeReader_ ? shapeReader_->Next()
+        : textReader_                                      ? textReader_->Next()
+                                                           : std::nullopt;
+    if (!text) {
+        if (handedOut_ == 0)
+            throw storage::PuzzleFileError(texts::NoData);
         return std::nullopt;
+    }
     const std::string name = path_ + ":" + std::to_string(++handedOut_);
     return NamedPuzzle { name, { std::move(text->Frames), std::move(text->Givens) } };
 }

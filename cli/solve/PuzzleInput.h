@@ -1,12 +1,16 @@
 #pragma once
 
-// The puzzles of one input: a puzzle file or a text puzzle file, or either on standard input
-// (the path "-"). The whole input is checked before its first puzzle is handed out, so a
-// damaged one gives none; then the puzzles are read one at a time, so a text file of any size
-// takes no more memory than one puzzle. Standard input is held in memory.
+// The puzzles of one input: a puzzle file or a text of puzzles in any form the text readers
+// take, or either on standard input (the path "-"). The input is read once, as a stream, a
+// puzzle at a time: files, pipes and standard input alike, of any size, in the memory of one
+// puzzle.
+
+#include "LookAheadBuffer.h"
 
 #include <PuzzleLists.h>
+#include <PuzzleText.h>
 #include <TextPuzzle.h>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -27,28 +31,27 @@ public:
 
 class PuzzleInput {
 public:
-    // A text puzzle file in shape, or, when shape is null, a puzzle file if the input starts with
-    // its header and else a text file of classic puzzles. Throws InputError for an input that
-    // cannot be read, is damaged or holds no puzzle.
+    // A text of puzzles in shape, or, when shape is null, a puzzle file if the input starts with
+    // its header and else a text in any form. Throws InputError for an input that cannot be
+    // opened or a damaged puzzle file.
     PuzzleInput(std::string path, const storage::PuzzleShape* shape);
     ~PuzzleInput();
 
-    int Count() const { return count_; }
-    // The next puzzle, nullopt after the last. Throws InputError if the input changed since it
-    // was checked and is now damaged.
+    // The next puzzle, nullopt after the last. Throws InputError for malformed text (the puzzles
+    // before it were handed out) and for an input that holds no puzzle.
     std::optional<NamedPuzzle> Next();
 
 private:
-    void Open();
-    void CheckText();
+    void Open(const storage::PuzzleShape* shape);
     std::optional<NamedPuzzle> NextText();
 
     std::string path_;
-    std::unique_ptr<std::istream> stream_;
-    const storage::PuzzleShape* textShape_ = nullptr; // null for a puzzle file
+    std::unique_ptr<std::istream> file_; // null for standard input
+    std::unique_ptr<LookAheadBuffer> buffer_;
+    std::unique_ptr<std::istream> stream_; // reads buffer_
     std::optional<storage::PuzzleLists> puzzleFile_; // until handed out
-    std::optional<storage::TextPuzzleReader> textReader_;
-    int count_ = 0;
+    std::optional<storage::TextPuzzleReader> shapeReader_; // with a shape given
+    std::optional<storage::PuzzleTextReader> textReader_; // without one
     int handedOut_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "LogicReport.h"
 #include "PuzzleInput.h"
 #include "PuzzleSolve.h"
+#include "TextFormOutput.h"
 #include "TextReport.h"
 
 #include <ExitStatus.h>
@@ -73,6 +74,8 @@ int RunSolveBatch(const SolveOptions& options)
             PuzzleInput input(file, options.Shape);
             while (std::optional<NamedPuzzle> puzzle = input.Next()) {
                 batch.Add([&options, searchThreads, named = std::move(*puzzle)] {
+                    if (options.Text)
+                        return TextFormOutput(named, *options.Text, searchThreads);
                     if (options.Check)
                         return Report(CheckPuzzle(named, options.CountLimit), options);
                     return Report(SolvePuzzle(named, options.CountLimit, searchThreads,

@@ -46,6 +46,7 @@ public:
             Report("--count", ValueForm::Optional, [this](auto value) { ReadCount(value); }),
             Report("-j", ValueForm::Required,
                 [this](auto value) { options_.Threads = ThreadsValue(*value); }),
+            Report("--text", ValueForm::None, [this](auto) { writingText_ = true; }),
             { "--export", ValueForm::Required, [this](auto value) { ReadTarget(*value); } },
             Page("--answer", ValueForm::None, [this](auto) { SetKind(PageKind::Answer); }),
             Page("--solution", ValueForm::None, [this](auto) { SetKind(PageKind::Solution); }),
@@ -109,6 +110,8 @@ private:
             CheckCountOnly();
         if (exporting_)
             CheckExport();
+        else if (writingText_)
+            CheckText();
         else if (!pageOptions_.empty())
             Refuse(tooltexts::OnlyWithExport, pageOptions_.front());
         if (options_.Files.empty())
@@ -126,6 +129,21 @@ private:
             options_.CountLimit = DefaultCountLimit;
     }
 
+    // The text is the whole output: no report goes with it, and of the page options only what
+    // the page shows.
+    void CheckText()
+    {
+        for (const std::string_view other : reportOptions_) {
+            if (other != "--text" && other != "-j")
+                Refuse(tooltexts::ExcludeEachOther, "--text", other);
+        }
+        for (const std::string_view other : pageOptions_) {
+            if (other != "--answer" && other != "--solution")
+                Refuse(tooltexts::OnlyWithExport, other);
+        }
+        options_.Text = export_.Kind;
+    }
+
     void CheckExport()
     {
         if (!reportOptions_.empty())
@@ -140,6 +158,7 @@ private:
     SolveOptions options_;
     ExportOptions export_;
     bool exporting_ = false;
+    bool writingText_ = false;
     std::vector<std::string_view> reportOptions_; // the names of those given
     std::vector<std::string_view> pageOptions_;
 };

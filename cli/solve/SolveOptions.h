@@ -5,6 +5,7 @@
 //   kazoru-solve [--summary | --json] [--count[=N]] [--grade] [--steps] [--stats] [-j N]
 //                [--shape NAME] FILE...
 //   kazoru-solve --check [--json] [--count=N] [-j N] [--shape NAME] FILE...
+//   kazoru-solve --text [--answer | --solution] [-j N] [--shape NAME] FILE...
 //   kazoru-solve --export OUT.pdf|OUT.svg|OUT.png [--answer | --solution] [--title TEXT]
 //                [--dpi N] [--shape NAME] FILE
 //   kazoru-solve --help | --version
@@ -41,9 +42,10 @@ struct SolveOptions {
     bool Grade = false; // the logic solver's grade
     bool Steps = false; // the logic solver's whole path
     bool Check = false; // only the count, without the rating search nor a grade
+    std::optional<PageKind> Text; // each puzzle in the text form instead of a report
     int Threads = 1;
     // Every file is a text puzzle file of this shape. Without it a file that starts with the
-    // puzzle file's header is a puzzle file and any other a text file of classic puzzles.
+    // puzzle file's header is a puzzle file and any other a text of puzzles in any form.
     const storage::PuzzleShape* Shape = nullptr;
     std::optional<ExportOptions> Export;
     std::vector<std::string> Files;

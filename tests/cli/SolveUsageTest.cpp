@@ -36,6 +36,12 @@ private Q_SLOTS:
             u"--check and --stats exclude each other"_s);
         row("check and export", { u"--export"_s, u"out.svg"_s, u"--check"_s, u"classic.txt"_s },
             u"--check does not go with --export"_s);
+        row("text and json", { u"--text"_s, u"--json"_s, u"classic.txt"_s },
+            u"--text and --json exclude each other"_s);
+        row("text and title", { u"--text"_s, u"--title"_s, u"x"_s, u"classic.txt"_s },
+            u"--title goes only with --export"_s);
+        row("text and export", { u"--export"_s, u"out.svg"_s, u"--text"_s, u"classic.txt"_s },
+            u"--text does not go with --export"_s);
         row("count limit 1", { u"--count=1"_s, u"classic.txt"_s },
             u"--count takes a whole number from 2 to 2147483647"_s);
         row("count limit empty", { u"--count="_s, u"classic.txt"_s },
