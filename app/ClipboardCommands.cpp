@@ -48,10 +48,10 @@ ClipboardCommands::ClipboardCommands(
     , pages_(pages)
 {
     window.Menus().AddSeparator(window.Menus().Edit);
-    copy_ = AddCommand(
-        window.Menus().Edit, texts::CopyItem, "Copy", { QKeySequence::Copy }, [this] { Copy(); });
-    paste_ = AddCommand(window.Menus().Edit, texts::PasteItem, "Paste", { QKeySequence::Paste },
-        [this] { Paste(); });
+    copy_ = AddCommand(window.Menus().Edit, texts::CopyItem, "Copy",
+        { QKeySequence(Qt::CTRL | Qt::Key_C) }, [this] { Copy(); });
+    paste_ = AddCommand(window.Menus().Edit, texts::PasteItem, "Paste",
+        { QKeySequence(Qt::CTRL | Qt::Key_V) }, [this] { Paste(); });
 }
 
 // The text is taken at once; the picture follows when its page is ready.
