@@ -105,10 +105,14 @@ void FileCommands::Import()
 {
     const std::optional<storage::TextPuzzle> puzzle
         = ChooseTextPuzzle(window_.Boxes(), [this] { return MayReplacePosition(); });
-    if (!puzzle)
-        return;
-    window_.History().Record(ToQString(texts::ImportStep), [&] {
-        window_.ShowPosition({ puzzle->Frames, puzzle->Givens });
+    if (puzzle)
+        ReplacePosition(*puzzle, texts::ImportStep);
+}
+
+void FileCommands::ReplacePosition(const storage::TextPuzzle& puzzle, std::string_view step)
+{
+    window_.History().Record(ToQString(step), [&] {
+        window_.ShowPosition({ puzzle.Frames, puzzle.Givens });
     });
     window_.CentreView();
     SetOpenFile(QString());

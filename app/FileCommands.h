@@ -9,6 +9,8 @@
 
 #include <PuzzleLists.h>
 #include <QString>
+#include <TextPuzzle.h>
+#include <string_view>
 
 namespace kazoru {
 
@@ -25,6 +27,9 @@ public:
     // file menu last opened or saved it), or the user chose 保存 and the save succeeded, or
     // 保存しない. A failed save is shown in the exception box and keeps the position.
     bool MayReplacePosition();
+    // The puzzle as the whole position, one undo step named step, from no file; the view
+    // centres on it.
+    void ReplacePosition(const storage::TextPuzzle& puzzle, std::string_view step);
 
     void UpdateCommands() override;
 

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 
+#include "ClipboardCommands.h"
 #include "FileCommands.h"
 #include "HelpCommands.h"
 #include "KeyboardInput.h"
@@ -63,7 +64,8 @@ void TForm1::CreateRooms()
     history_ = new UndoHistory(*this);
     files_ = new FileCommands(*this);
     solutions_ = new SolutionCommands(*this);
-    new PageCommands(*this, *files_, *solutions_);
+    auto* pages = new PageCommands(*this, *files_, *solutions_);
+    new ClipboardCommands(*this, *files_, *pages);
     new PuzzleMaking(*this);
     new KeyboardInput(*this);
     new ZoomCommands(*this, *ScrollBox1, *PaintBox1);

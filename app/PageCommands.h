@@ -19,13 +19,14 @@ public:
     PageCommands(
         WindowContext& window, const FileCommands& files, const SolutionCommands& solutions);
 
+    // The page of what the board shows, handed to use once its level is known.
+    void PreparePage(std::function<void(const PageContent&)> use);
+
     void UpdateCommands() override;
 
 private:
     void Print();
     void Export();
-    // The page of what the board shows, handed to use once its level is known.
-    void PreparePage(std::function<void(const PageContent&)> use);
 
     const FileCommands& files_;
     const SolutionCommands& solutions_;

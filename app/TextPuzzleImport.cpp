@@ -60,33 +60,6 @@ const storage::PuzzleShape* AskShape(Dialogs& dialogs, Shapes candidates)
     return chosen >= 0 && chosen < names.size() ? candidates[chosen] : nullptr;
 }
 
-// Every puzzle of the text in the form it shows; where a block fits no known shape or several,
-// the shape that the file's name gives or else the one the user picks. nullopt when cancelled.
-std::optional<std::vector<storage::TextPuzzle>> ReadAnyForm(
-    std::string_view text, const QString& path, Dialogs& dialogs)
-{
-    try {
-        return storage::ReadPuzzleText(text);
-    } catch (const storage::ShapeMatchError& error) {
-        const storage::PuzzleShape* shape
-            = storage::ShapeNamedIn(QFileInfo(path).fileName().toStdString());
-        if (shape == nullptr)
-            shape = AskShape(dialogs, error.Candidates());
-        if (shape == nullptr)
-            return std::nullopt;
-        return storage::ParseTextPuzzles(text, *shape);
-    }
-}
-
-std::string PlaceOf(const storage::TextPuzzleError& error)
-{
-    const std::string line = std::to_string(error.Line());
-    if (error.Column() == 0)
-        return texts::Format(texts::ImportAtLine, line);
-    return texts::Format(
-        texts::Format(texts::ImportAtColumn, line), std::to_string(error.Column()));
-}
-
 // Every puzzle of the file, all or none; the faults that the text readers name in English come
 // out in Japanese, with the line and column. nullopt when the user cancelled the shape's choice.
 std::optional<std::vector<storage::TextPuzzle>> ReadPuzzles(
@@ -120,6 +93,33 @@ int ChoosePuzzleNumber(Dialogs& dialogs, int count)
 }
 
 } // namespace
+
+// Every puzzle of the text in the form it shows; where a block fits no known shape or several,
+// the shape that the file's name gives or else the one the user picks. nullopt when cancelled.
+std::optional<std::vector<storage::TextPuzzle>> ReadAnyForm(
+    std::string_view text, const QString& path, Dialogs& dialogs)
+{
+    try {
+        return storage::ReadPuzzleText(text);
+    } catch (const storage::ShapeMatchError& error) {
+        const storage::PuzzleShape* shape
+            = storage::ShapeNamedIn(QFileInfo(path).fileName().toStdString());
+        if (shape == nullptr)
+            shape = AskShape(dialogs, error.Candidates());
+        if (shape == nullptr)
+            return std::nullopt;
+        return storage::ParseTextPuzzles(text, *shape);
+    }
+}
+
+std::string PlaceOf(const storage::TextPuzzleError& error)
+{
+    const std::string line = std::to_string(error.Line());
+    if (error.Column() == 0)
+        return texts::Format(texts::ImportAtLine, line);
+    return texts::Format(
+        texts::Format(texts::ImportAtColumn, line), std::to_string(error.Column()));
+}
 
 std::optional<storage::TextPuzzle> ChooseTextPuzzle(
     Dialogs& dialogs, const std::function<bool()>& mayReplace)

@@ -88,6 +88,8 @@ inline constexpr std::string_view MakePuzzleItem = "問題を作成…";
 inline constexpr std::string_view ExitItem = "終了";
 inline constexpr std::string_view UndoItem = "元に戻す";
 inline constexpr std::string_view RedoItem = "やり直し";
+inline constexpr std::string_view CopyItem = "コピー";
+inline constexpr std::string_view PasteItem = "貼り付け";
 inline constexpr std::string_view CheckItem = "解の検査";
 inline constexpr std::string_view CompleteAnswerItem = "完全解答";
 inline constexpr std::string_view UndoItemWithStep = "元に戻す: %s";
@@ -107,6 +109,7 @@ inline constexpr std::string_view ResetStep = "初期化";
 inline constexpr std::string_view ResumeStep = "再開";
 inline constexpr std::string_view OpenStep = "開く";
 inline constexpr std::string_view ImportStep = "読み込み";
+inline constexpr std::string_view PasteStep = "貼り付け";
 inline constexpr std::string_view MakePuzzleStep = "問題を作成";
 
 // Background work of the menus on the status line: what runs, the seconds after the first one,
@@ -131,6 +134,9 @@ inline constexpr std::string_view ImportNumberLabel = "パズルの番号（1～
 inline constexpr std::string_view ImportUnreadable = "ファイル %s はパズルとして読めません";
 inline constexpr std::string_view ImportAtLine = "（%d 行目）";
 inline constexpr std::string_view ImportAtColumn = "（%d 行 %d 文字目）";
+// Pasting text that is no puzzle.
+inline constexpr std::string_view PasteUnreadable = "クリップボードのテキストはパズルとして読めません";
+inline constexpr std::string_view PasteEmpty = "クリップボードにパズルのテキストがありません";
 inline constexpr std::string_view ImportNoPuzzle = "ファイル %s にパズルがありません";
 
 // Help
@@ -155,6 +161,7 @@ inline constexpr std::string_view HowToText
       "  印刷・書き出し: 解答中は解答のページ\n"
       "  問題を作成: 今の枠に新しい問題を作る\n"
       "  拡大・縮小・等倍: 盤面を 100～400% で表示する\n"
+      "  コピー: パズルをテキストとページの絵で　貼り付け: テキストのパズルにする\n"
       "キーボード\n"
       "  矢印: 升目を移る\n"
       "  1～9: 数字を入れる・置き換える　0・Delete・BackSpace: 消す\n"
@@ -163,6 +170,7 @@ inline constexpr std::string_view HowToText
       "  Ctrl+Z: 元に戻す　Ctrl+Y: やり直し\n"
       "  Ctrl+O: 開く　Ctrl+S: 上書き保存\n"
       "  Ctrl+Shift+S: 名前を付けて保存\n"
+      "  Ctrl+C: コピー　Ctrl+V: 貼り付け\n"
       "  Ctrl+P: 印刷　Ctrl+Q: 終了　F1: 操作方法\n"
       "  Ctrl++・Ctrl+=: 拡大　Ctrl+-: 縮小　Ctrl+0: 等倍";
 // The program's name and version, what it is, the Qt it runs on and where its guide lies

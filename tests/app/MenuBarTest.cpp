@@ -46,7 +46,8 @@ private Q_SLOTS:
         QCOMPARE(ItemsOf(0),
             (QStringList { u"開く…"_s, u"上書き保存"_s, u"名前を付けて保存…"_s, u"-"_s,
                 u"読み込み…"_s, u"-"_s, u"印刷…"_s, u"書き出し…"_s, u"-"_s, u"終了"_s }));
-        QCOMPARE(ItemsOf(1), (QStringList { u"元に戻す"_s, u"やり直し"_s }));
+        QCOMPARE(ItemsOf(1),
+            (QStringList { u"元に戻す"_s, u"やり直し"_s, u"-"_s, u"コピー"_s, u"貼り付け"_s }));
         QCOMPARE(ItemsOf(2), (QStringList { u"拡大"_s, u"縮小"_s, u"等倍"_s }));
         QCOMPARE(ItemsOf(3), (QStringList { u"解の検査"_s, u"完全解答"_s, u"問題を作成…"_s }));
         QCOMPARE(ItemsOf(4), (QStringList { u"操作方法"_s, u"バージョン情報"_s }));
@@ -54,6 +55,7 @@ private Q_SLOTS:
             { Menu().Save, u"Ctrl+S"_s }, { Menu().SaveAs, u"Ctrl+Shift+S"_s },
             { Menu().Print, u"Ctrl+P"_s }, { Menu().Exit, u"Ctrl+Q"_s },
             { Menu().Undo, u"Ctrl+Z"_s }, { Menu().Redo, u"Ctrl+Y; Ctrl+Shift+Z"_s },
+            { Menu().Command("Copy"), u"Ctrl+C"_s }, { Menu().Command("Paste"), u"Ctrl+V"_s },
             { Menu().HowTo, u"F1"_s }, { Menu().Command("ZoomIn"), u"Ctrl++; Ctrl+="_s },
             { Menu().Command("ZoomOut"), u"Ctrl+-"_s },
             { Menu().Command("ActualSize"), u"Ctrl+0"_s } };

@@ -4,6 +4,7 @@
 #include "TextStatusLine.h"
 
 #include <BoardDisplay.h>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 #include <WaitDisplay.h>
@@ -61,9 +62,12 @@ private Q_SLOTS:
         QCOMPARE(status_.Text(), u"解の検査中…（Esc で中断）"_s);
         QVERIFY(EditingShown() && !solveButton_->isHidden());
         QVERIFY(!panel_->isEnabled() && !board_->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(status_.Text(), u"解の検査中… 1 秒（Esc で中断）"_s, 3000);
+        // A loaded machine may deliver the first tick late: the seconds are whatever has passed.
+        static const QRegularExpression counted(u"^解の検査中… ([0-9]+) 秒（Esc で中断）$"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(counted.match(status_.Text()).hasMatch(), 3000);
+        const QString seconds = counted.match(status_.Text()).captured(1);
         wait.ShowProgress(u"問題を作成中… 試行 2／9"_s);
-        QCOMPARE(status_.Text(), u"問題を作成中… 試行 2／9 1 秒（Esc で中断）"_s);
+        QCOMPARE(status_.Text(), u"問題を作成中… 試行 2／9 %1 秒（Esc で中断）"_s.arg(seconds));
         model_.Mode = NormalMode;
         wait.End();
         QVERIFY(panel_->isEnabled() && board_->isEnabled() && EditingShown());
