@@ -252,16 +252,21 @@ void CandidateGrid::BeginTrial()
     emptiedTooMany_ = false;
 }
 
-int CandidateGrid::EndTrial(Removals& removed)
+int CandidateGrid::EndTrial()
 {
     const int placements = trialStart_.EmptyCount - now_.EmptyCount;
+    Restore(now_, trialStart_);
+    return placements;
+}
+
+int CandidateGrid::EndTrial(Removals& removed)
+{
     removed.Rows = touchedRows_;
     bits::ForEach(touchedRows_, [&](int row) {
         Difference(
             trialStart_.Lines[row], now_.Lines[row], removed.Cells[row], removed.Digits[row]);
     });
-    Restore(now_, trialStart_);
-    return placements;
+    return EndTrial();
 }
 
 void CandidateGrid::Eliminate(int cell, int digit)

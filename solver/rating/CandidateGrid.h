@@ -81,8 +81,10 @@ public:
     // Changes state: places a candidate digit into an empty covered cell.
     void Place(int cell, int digit);
     // Changes state: BeginTrial remembers the state; EndTrial returns to it, reports how many
-    // placements it took back and writes the candidates the trial removed into `removed`.
+    // placements it took back and, if asked, writes the candidates the trial removed into
+    // `removed`.
     void BeginTrial();
+    int EndTrial();
     int EndTrial(Removals& removed);
     // Whether, since BeginTrial, an empty cell lost its last candidate; and the windows that
     // lost the last place of a digit that they do not hold, as window * 16 + digit (at most

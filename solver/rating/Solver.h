@@ -16,6 +16,8 @@
 // The search runs on its own copy of the position and writes the board model only at its end.
 // A search that is cancelled leaves the model exactly as it was.
 
+#include "TrialMemoUse.h"
+
 #include <BoardModel.h>
 
 #include <atomic>
@@ -32,6 +34,9 @@ struct SolveOptions {
     // off on large layouts when nothing else runs beside the solve (one puzzle at a time);
     // small layouts are always solved on the calling thread alone. The result is the same.
     int Threads = 1;
+    // Whether the trial search keeps a memo of its trials (see TrialMemoUse in
+    // TrialSearch.h); both ways give the same result, the memo only saves work.
+    TrialMemoUse Memo = TrialMemoUse::ByLayout;
 };
 
 struct SolveReport {

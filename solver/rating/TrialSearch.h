@@ -5,7 +5,7 @@
 // Every placement happens in the same order and with the same outcome as a plain scan of the
 // whole field would give: the grid's bitsets only skip cells and units where a scan would do
 // nothing, and a trial is run again after an elimination only when the memo cannot vouch for
-// its outcome. What the main line (outside any trial) places, and every elimination, is
+// its outcome (where the search keeps a memo). What the main line (outside any trial) places, and every elimination, is
 // recorded for the caller to carry over to the board model.
 //
 // A scan may be shared among threads: it is cut into runs of cells that the threads take in
@@ -18,11 +18,13 @@
 #include "ScanWorkers.h"
 #include "Singles.h"
 #include "TrialMemo.h"
+#include "TrialMemoUse.h"
 #include "TrialRunner.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kazoru {
@@ -31,7 +33,8 @@ class TrialSearch {
 public:
     // cancel, when given, is polled between trials; once it reads true the search stops.
     // `threads` is the most threads the scans may use, the caller's included.
-    TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel, int threads);
+    TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel, int threads,
+        TrialMemoUse memoUse);
 
     // Changes state: runs the whole search on the grid.
     void SolveWithTrials();
@@ -65,7 +68,7 @@ private:
     bool CancelRequested() const;
 
     CandidateGrid& grid_;
-    TrialMemo memo_;
+    std::optional<TrialMemo> memo_; // none where it cannot pay (TrialMemoUse)
     TrialRunner runner_;
     std::unique_ptr<ScanWorkers> workers_;
     const std::atomic<bool>* cancel_;
