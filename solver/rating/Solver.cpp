@@ -44,7 +44,6 @@ const RatingLayout& CompiledLayout(const BoardModel& model)
     if (!layout || !std::ranges::equal(frameList, frames)) {
         frames.assign(frameList.begin(), frameList.end());
         layout.emplace(model); // left empty if it throws, so never stale
-
     }
     return *layout;
 }

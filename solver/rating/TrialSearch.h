@@ -5,8 +5,8 @@
 // Every placement happens in the same order and with the same outcome as a plain scan of the
 // whole field would give: the grid's bitsets only skip cells and units where a scan would do
 // nothing, and a trial is run again after an elimination only when the memo cannot vouch for
-// its outcome (where the search keeps a memo). What the main line (outside any trial) places, and every elimination, is
-// recorded for the caller to carry over to the board model.
+// its outcome (where the search keeps a memo). What the main line (outside any trial) places, and
+// every elimination, is recorded for the caller to carry over to the board model.
 //
 // A scan may be shared among threads: it is cut into runs of cells that the threads take in
 // order, each thread trying the candidates of its run on a grid of its own. The first run, in
@@ -33,8 +33,8 @@ class TrialSearch {
 public:
     // cancel, when given, is polled between trials; once it reads true the search stops.
     // `threads` is the most threads the scans may use, the caller's included.
-    TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel, int threads,
-        TrialMemoUse memoUse);
+    TrialSearch(
+        CandidateGrid& grid, const std::atomic<bool>* cancel, int threads, TrialMemoUse memoUse);
 
     // Changes state: runs the whole search on the grid.
     void SolveWithTrials();
