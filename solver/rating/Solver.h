@@ -34,8 +34,8 @@ struct SolveOptions {
     // off on large layouts when nothing else runs beside the solve (one puzzle at a time);
     // small layouts are always solved on the calling thread alone. The result is the same.
     int Threads = 1;
-    // Whether the trial search keeps a memo of its trials (see TrialMemoUse in
-    // TrialSearch.h); both ways give the same result, the memo only saves work.
+    // Whether the trial search keeps a memo of its trials (TrialMemoUse.h); every way gives
+    // the same result, the memo only saves work.
     TrialMemoUse Memo = TrialMemoUse::ByLayout;
 };
 

@@ -19,14 +19,11 @@ constexpr int CellsForWorkers = 1000;
 TrialSearch::TrialSearch(
     CandidateGrid& grid, const std::atomic<bool>* cancel, int threads, TrialMemoUse memoUse)
     : grid_(grid)
+    , memoStart_(TrialMemoStartFor(memoUse, static_cast<int>(grid.Layout().CoveredCells().size())))
     , runner_(grid)
     , cancel_(cancel)
     , mainLine_(grid)
 {
-    if (UsesTrialMemo(memoUse, static_cast<int>(grid.Layout().CoveredCells().size()))) {
-        memo_.emplace(grid);
-        grid_.CopyRowLines(scanStart_);
-    }
     if (threads > 1 && std::ssize(grid.Layout().CoveredCells()) >= CellsForWorkers)
         workers_ = std::make_unique<ScanWorkers>(grid, threads - 1);
 }
@@ -127,8 +124,14 @@ void TrialSearch::Eliminate(int cell, int digit)
         rawScore_ += EliminationScore;
 }
 
+bool TrialSearch::MemoDue() const
+{
+    return memoStart_ == TrialMemoStart::AtOnce
+        || (memoStart_ == TrialMemoStart::AtFirstElimination && !eliminations_.empty());
+}
+
 // Cycles of main-line deductions and a trial scan; a contradicting trial starts a new cycle.
-// Between the deductions and the scan the memo, if any, hears what the main line removed.
+// Between the deductions and the scan the memo, once started, hears what the main line removed.
 void TrialSearch::SolveWithTrials()
 {
     for (;;) {
@@ -140,6 +143,9 @@ void TrialSearch::SolveWithTrials()
         if (memo_) {
             grid_.RemovedSince(scanStart_, removed_);
             memo_->NoteMainLine(removed_);
+            grid_.CopyRowLines(scanStart_);
+        } else if (MemoDue()) {
+            memo_.emplace(grid_);
             grid_.CopyRowLines(scanStart_);
         }
         if (!ScanTrials())

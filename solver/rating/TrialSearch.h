@@ -5,8 +5,9 @@
 // Every placement happens in the same order and with the same outcome as a plain scan of the
 // whole field would give: the grid's bitsets only skip cells and units where a scan would do
 // nothing, and a trial is run again after an elimination only when the memo cannot vouch for
-// its outcome (where the search keeps a memo). What the main line (outside any trial) places, and
-// every elimination, is recorded for the caller to carry over to the board model.
+// its outcome (once the search keeps a memo: TrialMemoUse.h). What the main line (outside any
+// trial) places, and every elimination, is recorded for the caller to carry over to the board
+// model.
 //
 // A scan may be shared among threads: it is cut into runs of cells that the threads take in
 // order, each thread trying the candidates of its run on a grid of its own. The first run, in
@@ -65,10 +66,13 @@ private:
     bool ScanRun(int run, TrialRunner& runner, int knownBits,
         const std::atomic<int>& firstContradiction, RunOutcome& outcome);
     void Eliminate(int cell, int digit);
+    // Whether the memo is to start before the next scan.
+    bool MemoDue() const;
     bool CancelRequested() const;
 
     CandidateGrid& grid_;
-    std::optional<TrialMemo> memo_; // none where it cannot pay (TrialMemoUse)
+    std::optional<TrialMemo> memo_; // from when memoStart_ says
+    TrialMemoStart memoStart_;
     TrialRunner runner_;
     std::unique_ptr<ScanWorkers> workers_;
     const std::atomic<bool>* cancel_;

@@ -45,7 +45,8 @@ SolveReport SolveSharingScans(BoardModel& model)
     return Solve(model, SolveOptions { nullptr, SharingThreads });
 }
 
-// The fast solver with and without its memo of trials, whatever the layout's size.
+// The fast solver with its memo of trials from the start and without it, whatever the layout's
+// size.
 SolveReport SolveWithMemo(BoardModel& model)
 {
     return Solve(model, SolveOptions { nullptr, 1, TrialMemoUse::Always });
@@ -62,7 +63,8 @@ struct FastWay {
     testing::SolveFunction Solve;
 };
 constexpr FastWay MemoWays[] {
-    { "with the memo", &SolveWithMemo },
+    { "with the memo as the layout decides", &Solve },
+    { "with the memo from the start", &SolveWithMemo },
     { "without the memo", &SolveWithoutMemo },
 };
 
@@ -109,8 +111,8 @@ class DifferentialTest : public QObject {
         return std::uniform_int_distribution<int>(low, high)(random_);
     }
 
-    // The reference's outcome, after checking that the fast solver's is the same with its
-    // memo and without, on one thread and, where the layout is large, on two.
+    // The reference's outcome, after checking that the fast solver's is the same in each way
+    // of keeping its memo, on one thread and, where the layout is large, on two.
     testing::Solved CompareSolvers(const BoardModel& position, const std::string& name)
     {
         testing::Solved reference = testing::SolveCopy(position, &ReferenceSolve);
