@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace kazoru {
 
@@ -224,8 +225,10 @@ void CandidateGrid::Restore(State& target, const State& source)
         return;
     bits::ForEach(touchedRows_, [&](int row) {
         const int first = CellIndexOf(0, row);
-        std::copy_n(&source.Values[first], FieldSize, &target.Values[first]);
-        std::copy_n(&source.Candidates[first], FieldSize, &target.Candidates[first]);
+        // memcpy of a fixed size is inlined where std::copy_n calls memmove.
+        std::memcpy(&target.Values[first], &source.Values[first], sizeof(std::int8_t) * FieldSize);
+        std::memcpy(&target.Candidates[first], &source.Candidates[first],
+            sizeof(std::uint16_t) * FieldSize);
         target.Lines[row] = source.Lines[row];
         target.NakedRows[row] = source.NakedRows[row];
     });
