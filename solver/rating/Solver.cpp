@@ -50,10 +50,19 @@ const RatingLayout& CompiledLayout(const BoardModel& model)
 
 } // namespace
 
+RatedPosition Rate(const BoardModel& model, const SolveOptions& options)
+{
+    CandidateGrid grid(CompiledLayout(model), model);
+    TrialSearch search(grid, options.Cancel, options.Threads, options.Memo);
+    search.SolveWithTrials();
+    if (search.Cancelled())
+        return { .Cancelled = true };
+    return { DisplayedLevel(search.RawScore()), search.ErrorCount(), grid.EmptyCount(), false };
+}
+
 SolveReport Solve(BoardModel& model, const SolveOptions& options)
 {
-    const RatingLayout& layout = CompiledLayout(model);
-    CandidateGrid grid(layout, model);
+    CandidateGrid grid(CompiledLayout(model), model);
     TrialSearch search(grid, options.Cancel, options.Threads, options.Memo);
     search.SolveWithTrials();
     SolveReport report;

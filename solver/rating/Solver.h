@@ -53,4 +53,14 @@ struct SolveReport {
 SolveReport Solve(BoardModel& model, const SolveOptions& options);
 SolveReport Solve(BoardModel& model); // no options: runs to its end
 
+// What Solve would leave in the model's Level, ErrorCount and EmptyCount, from the same search,
+// for callers that want the rating alone: the model stays as it is.
+struct RatedPosition {
+    int Level = 0;
+    int ErrorCount = 0;
+    int EmptyCount = 0;
+    bool Cancelled = false; // then nothing else holds
+};
+RatedPosition Rate(const BoardModel& model, const SolveOptions& options);
+
 } // namespace kazoru

@@ -125,6 +125,12 @@ class DifferentialTest : public QObject {
                 break;
             }
         }
+        const RatedPosition rated = Rate(position, SolveOptions {});
+        if (difference.empty()
+            && (rated.Level != reference.Model.Level
+                || rated.ErrorCount != reference.Model.ErrorCount
+                || rated.EmptyCount != reference.Model.EmptyCount))
+            difference = "the rating alone differs from the solve's";
         if (difference.empty() && position.FramesEnd >= LargeLayoutFrames) {
             difference = testing::FirstDifference(
                 testing::SolveCopy(position, &SolveSharingScans), reference);
