@@ -46,6 +46,7 @@ CandidateGrid::CandidateGrid(const RatingLayout& layout, const BoardModel& model
     , singleWords_(WordsFor(layout.WindowCount(), WordBits))
 {
     static_assert(DigitCount + 1 <= WordBits); // SingleSummary has a bit per word of Singles
+    static_assert(Bit(FrameSize) <= bits::SmallCounts.size()); // a window's bits, counted by table
     LoadCandidates(model);
     CountWindows();
     trialStart_ = now_;
@@ -53,9 +54,8 @@ CandidateGrid::CandidateGrid(const RatingLayout& layout, const BoardModel& model
 
 void CandidateGrid::LoadCandidates(const BoardModel& model)
 {
-    for (int cell = 0; cell < CellCount; ++cell)
-        now_.Values[cell] = model.Board[cell].Value;
     for (const int cell : layout_.CoveredCells()) {
+        now_.Values[cell] = model.Board[cell].Value;
         if (now_.Values[cell] != 0)
             continue;
         ++now_.EmptyCount;
@@ -77,8 +77,8 @@ void CandidateGrid::CountWindows()
         auto* counts
             = reinterpret_cast<std::uint8_t*>(now_.WindowCounts.data() + digit * countWords_);
         for (int window = 0; window < layout_.WindowCount(); ++window) {
-            counts[window] = static_cast<std::uint8_t>(
-                std::popcount(WindowBits(layout_.WindowAt(window), digit)));
+            counts[window] = static_cast<std::uint8_t>(bits::SmallCount(
+                static_cast<unsigned>(WindowBits(layout_.WindowAt(window), digit))));
             if (counts[window] == 1)
                 SetSingle(digit, window, true);
         }

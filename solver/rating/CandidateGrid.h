@@ -59,7 +59,7 @@ public:
     CandidateGrid(const RatingLayout& layout, const BoardModel& model);
 
     const RatingLayout& Layout() const { return layout_; }
-    int Value(int cell) const { return now_.Values[cell]; }
+    int Value(int cell) const { return now_.Values[cell]; } // 0 also on uncovered cells
     std::uint16_t Candidates(int cell) const { return now_.Candidates[cell]; } // bit d = digit d
     int EmptyCount() const { return now_.EmptyCount; }
     // The window's candidate cells for digit, bit k for RatingLayout::CellOf(window, k).
