@@ -15,12 +15,10 @@ bool IsSound(const PuzzleRating& rating, int level)
 
 } // namespace
 
-PuzzleRating RatePosition(
-    const BoardModel& position, BoardModel& scratch, const std::atomic<bool>* cancel)
+PuzzleRating RatePosition(const BoardModel& position, const std::atomic<bool>* cancel)
 {
-    scratch = position;
-    const SolveReport report = Solve(scratch, { .Cancel = cancel });
-    return { scratch.Level, scratch.ErrorCount != 0, scratch.EmptyCount, report.Cancelled };
+    const RatedPosition rated = Rate(position, { .Cancel = cancel });
+    return { rated.Level, rated.ErrorCount != 0, rated.EmptyCount, rated.Cancelled };
 }
 
 bool IsAtLevel(const PuzzleRating& rating, int level)

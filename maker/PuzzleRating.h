@@ -24,11 +24,9 @@ struct PuzzleRating {
     bool PartlyFilled() const { return EmptyCells != 0; }
 };
 
-// Rates a copy of position (normal mode, the givens entered): scratch receives the copy and
-// ends as the solve leaves it. Setting cancel stops the search soon; the rating is then
-// Cancelled and at no level.
-PuzzleRating RatePosition(
-    const BoardModel& position, BoardModel& scratch, const std::atomic<bool>* cancel = nullptr);
+// Rates position (normal mode, the givens entered) as "解" would, leaving it as it is. Setting
+// cancel stops the search soon; the rating is then Cancelled and at no level.
+PuzzleRating RatePosition(const BoardModel& position, const std::atomic<bool>* cancel = nullptr);
 
 // The rating of a puzzle at exactly this level.
 bool IsAtLevel(const PuzzleRating& rating, int level);

@@ -37,7 +37,6 @@ TryRunner::TryRunner(std::span<const std::int32_t> frames, std::optional<int> le
     , grader_(grades ? std::make_unique<logic::LogicSolver>(frames) : nullptr)
     , search_(frames)
     , position_(std::make_unique<BoardModel>(picture_))
-    , scratch_(std::make_unique<BoardModel>(picture_))
 {
     const std::optional<PointSymmetry> symmetry = SymmetryIf(symmetric, frames);
     orbits_ = CellOrbits(search_.CoveredCells(), symmetry ? &*symmetry : nullptr);
@@ -57,7 +56,7 @@ TryOutcome TryRunner::Run(
     random.Shuffle(std::span(order_));
     if (!TakeAwayGivens(onGivens))
         return { TryEnd::Cancelled, {}, {}, {} };
-    outcome.Rating = RatePosition(*position_, *scratch_, stop_.Cancel);
+    outcome.Rating = RatePosition(*position_, stop_.Cancel);
     if (grades_)
         outcome.Grade = GradeAtMostTop();
     if (outcome.Rating.Cancelled || Stopped())
@@ -147,7 +146,7 @@ TryRunner::Removal TryRunner::TryRemoval(const CellOrbit& orbit)
 bool TryRunner::TooHard()
 {
     if (level_ && *level_ < MaxLevel
-        && !IsAtMostLevel(RatePosition(*position_, *scratch_, stop_.Cancel), *level_))
+        && !IsAtMostLevel(RatePosition(*position_, stop_.Cancel), *level_))
         return true;
     return grades_ && !GradeAtMostTop();
 }

@@ -108,7 +108,6 @@ private:
     TryStop stop_;
     NullPictureSink picture_;
     std::unique_ptr<BoardModel> position_; // the givens left
-    std::unique_ptr<BoardModel> scratch_; // where the rating search runs
 };
 
 } // namespace kazoru::maker

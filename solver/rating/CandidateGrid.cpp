@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace kazoru {
 
@@ -45,6 +46,7 @@ CandidateGrid::CandidateGrid(const RatingLayout& layout, const BoardModel& model
     , singleWords_(WordsFor(layout.WindowCount(), WordBits))
 {
     static_assert(DigitCount + 1 <= WordBits); // SingleSummary has a bit per word of Singles
+    static_assert(Bit(FrameSize) <= bits::SmallCounts.size()); // a window's bits, counted by table
     LoadCandidates(model);
     CountWindows();
     trialStart_ = now_;
@@ -52,9 +54,8 @@ CandidateGrid::CandidateGrid(const RatingLayout& layout, const BoardModel& model
 
 void CandidateGrid::LoadCandidates(const BoardModel& model)
 {
-    for (int cell = 0; cell < CellCount; ++cell)
-        now_.Values[cell] = model.Board[cell].Value;
     for (const int cell : layout_.CoveredCells()) {
+        now_.Values[cell] = model.Board[cell].Value;
         if (now_.Values[cell] != 0)
             continue;
         ++now_.EmptyCount;
@@ -76,8 +77,8 @@ void CandidateGrid::CountWindows()
         auto* counts
             = reinterpret_cast<std::uint8_t*>(now_.WindowCounts.data() + digit * countWords_);
         for (int window = 0; window < layout_.WindowCount(); ++window) {
-            counts[window] = static_cast<std::uint8_t>(
-                std::popcount(WindowBits(layout_.WindowAt(window), digit)));
+            counts[window] = static_cast<std::uint8_t>(bits::SmallCount(
+                static_cast<unsigned>(WindowBits(layout_.WindowAt(window), digit))));
             if (counts[window] == 1)
                 SetSingle(digit, window, true);
         }
@@ -224,8 +225,10 @@ void CandidateGrid::Restore(State& target, const State& source)
         return;
     bits::ForEach(touchedRows_, [&](int row) {
         const int first = CellIndexOf(0, row);
-        std::copy_n(&source.Values[first], FieldSize, &target.Values[first]);
-        std::copy_n(&source.Candidates[first], FieldSize, &target.Candidates[first]);
+        // memcpy of a fixed size is inlined where std::copy_n calls memmove.
+        std::memcpy(&target.Values[first], &source.Values[first], sizeof(std::int8_t) * FieldSize);
+        std::memcpy(&target.Candidates[first], &source.Candidates[first],
+            sizeof(std::uint16_t) * FieldSize);
         target.Lines[row] = source.Lines[row];
         target.NakedRows[row] = source.NakedRows[row];
     });
@@ -252,16 +255,21 @@ void CandidateGrid::BeginTrial()
     emptiedTooMany_ = false;
 }
 
-int CandidateGrid::EndTrial(Removals& removed)
+int CandidateGrid::EndTrial()
 {
     const int placements = trialStart_.EmptyCount - now_.EmptyCount;
+    Restore(now_, trialStart_);
+    return placements;
+}
+
+int CandidateGrid::EndTrial(Removals& removed)
+{
     removed.Rows = touchedRows_;
     bits::ForEach(touchedRows_, [&](int row) {
         Difference(
             trialStart_.Lines[row], now_.Lines[row], removed.Cells[row], removed.Digits[row]);
     });
-    Restore(now_, trialStart_);
-    return placements;
+    return EndTrial();
 }
 
 void CandidateGrid::Eliminate(int cell, int digit)

@@ -59,7 +59,7 @@ public:
     CandidateGrid(const RatingLayout& layout, const BoardModel& model);
 
     const RatingLayout& Layout() const { return layout_; }
-    int Value(int cell) const { return now_.Values[cell]; }
+    int Value(int cell) const { return now_.Values[cell]; } // 0 also on uncovered cells
     std::uint16_t Candidates(int cell) const { return now_.Candidates[cell]; } // bit d = digit d
     int EmptyCount() const { return now_.EmptyCount; }
     // The window's candidate cells for digit, bit k for RatingLayout::CellOf(window, k).
@@ -81,8 +81,10 @@ public:
     // Changes state: places a candidate digit into an empty covered cell.
     void Place(int cell, int digit);
     // Changes state: BeginTrial remembers the state; EndTrial returns to it, reports how many
-    // placements it took back and writes the candidates the trial removed into `removed`.
+    // placements it took back and, if asked, writes the candidates the trial removed into
+    // `removed`.
     void BeginTrial();
+    int EndTrial();
     int EndTrial(Removals& removed);
     // Whether, since BeginTrial, an empty cell lost its last candidate; and the windows that
     // lost the last place of a digit that they do not hold, as window * 16 + digit (at most

@@ -6,6 +6,10 @@
 
 #include <Texts.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace kazoru {
 
 namespace {
@@ -28,13 +32,38 @@ void CarryOver(const TrialSearch& search, BoardModel& model)
         ++model.Board[elimination.Cell].Counter(elimination.Digit);
 }
 
+// The compiled layout of the model's frames (they alone decide the covered cells). Compiling
+// costs about as much as rating an easy classic puzzle, so each thread keeps the last one: a
+// batch of puzzles of one layout (kazoru-solve, the maker's tries) compiles it once. It stays
+// valid until the thread's next solve.
+const RatingLayout& CompiledLayout(const BoardModel& model)
+{
+    thread_local std::vector<std::int32_t> frames;
+    thread_local std::optional<RatingLayout> layout;
+    const std::span<const std::int32_t> frameList = model.FrameList();
+    if (!layout || !std::ranges::equal(frameList, frames)) {
+        frames.assign(frameList.begin(), frameList.end());
+        layout.emplace(model); // left empty if it throws, so never stale
+    }
+    return *layout;
+}
+
 } // namespace
+
+RatedPosition Rate(const BoardModel& model, const SolveOptions& options)
+{
+    CandidateGrid grid(CompiledLayout(model), model);
+    TrialSearch search(grid, options.Cancel, options.Threads, options.Memo);
+    search.SolveWithTrials();
+    if (search.Cancelled())
+        return { .Cancelled = true };
+    return { DisplayedLevel(search.RawScore()), search.ErrorCount(), grid.EmptyCount(), false };
+}
 
 SolveReport Solve(BoardModel& model, const SolveOptions& options)
 {
-    const RatingLayout layout(model);
-    CandidateGrid grid(layout, model);
-    TrialSearch search(grid, options.Cancel, options.Threads);
+    CandidateGrid grid(CompiledLayout(model), model);
+    TrialSearch search(grid, options.Cancel, options.Threads, options.Memo);
     search.SolveWithTrials();
     SolveReport report;
     report.SetCellCalls = search.SetCellCalls();

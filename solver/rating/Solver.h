@@ -16,6 +16,8 @@
 // The search runs on its own copy of the position and writes the board model only at its end.
 // A search that is cancelled leaves the model exactly as it was.
 
+#include "TrialMemoUse.h"
+
 #include <BoardModel.h>
 
 #include <atomic>
@@ -32,6 +34,9 @@ struct SolveOptions {
     // off on large layouts when nothing else runs beside the solve (one puzzle at a time);
     // small layouts are always solved on the calling thread alone. The result is the same.
     int Threads = 1;
+    // Whether the trial search keeps a memo of its trials (TrialMemoUse.h); every way gives
+    // the same result, the memo only saves work.
+    TrialMemoUse Memo = TrialMemoUse::ByLayout;
 };
 
 struct SolveReport {
@@ -47,5 +52,15 @@ struct SolveReport {
 
 SolveReport Solve(BoardModel& model, const SolveOptions& options);
 SolveReport Solve(BoardModel& model); // no options: runs to its end
+
+// What Solve would leave in the model's Level, ErrorCount and EmptyCount, from the same search,
+// for callers that want the rating alone: the model stays as it is.
+struct RatedPosition {
+    int Level = 0;
+    int ErrorCount = 0;
+    int EmptyCount = 0;
+    bool Cancelled = false; // then nothing else holds
+};
+RatedPosition Rate(const BoardModel& model, const SolveOptions& options);
 
 } // namespace kazoru

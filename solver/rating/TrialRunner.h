@@ -24,9 +24,9 @@ public:
     CandidateGrid& Grid() { return grid_; }
 
     // Changes state: runs the trial of digit at cell from the grid's position, which must be
-    // the main line's resting position, and remembers its outcome unless it is a
-    // contradiction; `knownBits` are the score bits set already.
-    TrialMemo::Outcome Run(int cell, int digit, int knownBits, TrialMemo& memo);
+    // the main line's resting position, and remembers its outcome in the memo, if one is
+    // given, unless it is a contradiction; `knownBits` are the score bits set already.
+    TrialMemo::Outcome Run(int cell, int digit, int knownBits, TrialMemo* memo);
 
     // The work done: trials run, placements and their undos.
     std::int64_t SetCellCalls() const { return setCellCalls_; }

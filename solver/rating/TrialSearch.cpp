@@ -16,14 +16,14 @@ constexpr int CellsForWorkers = 1000;
 
 } // namespace
 
-TrialSearch::TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel, int threads)
+TrialSearch::TrialSearch(
+    CandidateGrid& grid, const std::atomic<bool>* cancel, int threads, TrialMemoUse memoUse)
     : grid_(grid)
-    , memo_(grid)
+    , memoStart_(TrialMemoStartFor(memoUse, static_cast<int>(grid.Layout().CoveredCells().size())))
     , runner_(grid)
     , cancel_(cancel)
     , mainLine_(grid)
 {
-    grid_.CopyRowLines(scanStart_);
     if (threads > 1 && std::ssize(grid.Layout().CoveredCells()) >= CellsForWorkers)
         workers_ = std::make_unique<ScanWorkers>(grid, threads - 1);
 }
@@ -64,10 +64,11 @@ bool TrialSearch::ScanRun(int run, TrialRunner& runner, int knownBits,
             if (firstContradiction.load(std::memory_order_relaxed) < run)
                 return true;
             const int digit = std::countr_zero(digits);
+            TrialMemo* memo = memo_ ? &*memo_ : nullptr;
             const std::optional<TrialMemo::Outcome> known
-                = memo_.Recall(*cell, digit, grid, knownBits == BothBits);
+                = memo ? memo->Recall(*cell, digit, grid, knownBits == BothBits) : std::nullopt;
             const TrialMemo::Outcome trial
-                = known ? *known : runner.Run(*cell, digit, knownBits, memo_);
+                = known ? *known : runner.Run(*cell, digit, knownBits, memo);
             outcome.ScoreBits |= trial.ScoreBits;
             if (trial.Contradiction) {
                 outcome.Cell = *cell;
@@ -123,8 +124,14 @@ void TrialSearch::Eliminate(int cell, int digit)
         rawScore_ += EliminationScore;
 }
 
+bool TrialSearch::MemoDue() const
+{
+    return memoStart_ == TrialMemoStart::AtOnce
+        || (memoStart_ == TrialMemoStart::AtFirstElimination && !eliminations_.empty());
+}
+
 // Cycles of main-line deductions and a trial scan; a contradicting trial starts a new cycle.
-// Between the deductions and the scan the memo hears what the main line removed.
+// Between the deductions and the scan the memo, once started, hears what the main line removed.
 void TrialSearch::SolveWithTrials()
 {
     for (;;) {
@@ -133,9 +140,14 @@ void TrialSearch::SolveWithTrials()
         rawScore_ |= mainLine_.FoundBits();
         if (mainLine_.ErrorCount() != 0 || grid_.EmptyCount() == 0)
             return;
-        grid_.RemovedSince(scanStart_, removed_);
-        memo_.NoteMainLine(removed_);
-        grid_.CopyRowLines(scanStart_);
+        if (memo_) {
+            grid_.RemovedSince(scanStart_, removed_);
+            memo_->NoteMainLine(removed_);
+            grid_.CopyRowLines(scanStart_);
+        } else if (MemoDue()) {
+            memo_.emplace(grid_);
+            grid_.CopyRowLines(scanStart_);
+        }
         if (!ScanTrials())
             return;
     }

@@ -5,8 +5,9 @@
 // Every placement happens in the same order and with the same outcome as a plain scan of the
 // whole field would give: the grid's bitsets only skip cells and units where a scan would do
 // nothing, and a trial is run again after an elimination only when the memo cannot vouch for
-// its outcome. What the main line (outside any trial) places, and every elimination, is
-// recorded for the caller to carry over to the board model.
+// its outcome (once the search keeps a memo: TrialMemoUse.h). What the main line (outside any
+// trial) places, and every elimination, is recorded for the caller to carry over to the board
+// model.
 //
 // A scan may be shared among threads: it is cut into runs of cells that the threads take in
 // order, each thread trying the candidates of its run on a grid of its own. The first run, in
@@ -18,11 +19,13 @@
 #include "ScanWorkers.h"
 #include "Singles.h"
 #include "TrialMemo.h"
+#include "TrialMemoUse.h"
 #include "TrialRunner.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kazoru {
@@ -31,7 +34,8 @@ class TrialSearch {
 public:
     // cancel, when given, is polled between trials; once it reads true the search stops.
     // `threads` is the most threads the scans may use, the caller's included.
-    TrialSearch(CandidateGrid& grid, const std::atomic<bool>* cancel, int threads);
+    TrialSearch(
+        CandidateGrid& grid, const std::atomic<bool>* cancel, int threads, TrialMemoUse memoUse);
 
     // Changes state: runs the whole search on the grid.
     void SolveWithTrials();
@@ -62,10 +66,13 @@ private:
     bool ScanRun(int run, TrialRunner& runner, int knownBits,
         const std::atomic<int>& firstContradiction, RunOutcome& outcome);
     void Eliminate(int cell, int digit);
+    // Whether the memo is to start before the next scan.
+    bool MemoDue() const;
     bool CancelRequested() const;
 
     CandidateGrid& grid_;
-    TrialMemo memo_;
+    std::optional<TrialMemo> memo_; // from when memoStart_ says
+    TrialMemoStart memoStart_;
     TrialRunner runner_;
     std::unique_ptr<ScanWorkers> workers_;
     const std::atomic<bool>* cancel_;

@@ -157,13 +157,12 @@ private Q_SLOTS:
         NullPictureSink picture;
         BoardModel position(picture);
         position.LoadPosition(frames, givens);
-        BoardModel scratch(picture);
 
-        const maker::PuzzleRating rated = maker::RatePosition(position, scratch);
+        const maker::PuzzleRating rated = maker::RatePosition(position);
         QVERIFY(!rated.Cancelled);
         QVERIFY(rated.Level >= 1);
         const std::atomic<bool> cancel = true;
-        const maker::PuzzleRating stopped = maker::RatePosition(position, scratch, &cancel);
+        const maker::PuzzleRating stopped = maker::RatePosition(position, &cancel);
         QVERIFY(stopped.Cancelled);
         for (int level = maker::MinLevel; level <= maker::MaxLevel; ++level)
             QVERIFY(!maker::IsAtMostLevel(stopped, level));

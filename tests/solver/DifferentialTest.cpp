@@ -45,6 +45,29 @@ SolveReport SolveSharingScans(BoardModel& model)
     return Solve(model, SolveOptions { nullptr, SharingThreads });
 }
 
+// The fast solver with its memo of trials from the start and without it, whatever the layout's
+// size.
+SolveReport SolveWithMemo(BoardModel& model)
+{
+    return Solve(model, SolveOptions { nullptr, 1, TrialMemoUse::Always });
+}
+
+SolveReport SolveWithoutMemo(BoardModel& model)
+{
+    return Solve(model, SolveOptions { nullptr, 1, TrialMemoUse::Never });
+}
+
+// Each way of the fast solver that a test holds against the reference.
+struct FastWay {
+    const char* Name;
+    testing::SolveFunction Solve;
+};
+constexpr FastWay MemoWays[] {
+    { "with the memo as the layout decides", &Solve },
+    { "with the memo from the start", &SolveWithMemo },
+    { "without the memo", &SolveWithoutMemo },
+};
+
 // Everything a solve leaves, hashed (FNV-1a): the board's values and counters, the piece list
 // with the slot at PiecesTop, the scalars and the report but for the counts of work.
 std::uint64_t Fingerprint(const testing::Solved& solved)
@@ -75,8 +98,8 @@ std::uint64_t Fingerprint(const testing::Solved& solved)
 } // namespace
 
 // The fast solver against the reference: the same outcome, down to every counter and piece
-// slot, on the real puzzles of the corpus and on random layouts; on large layouts also with
-// its scans shared between two threads.
+// slot, with its memo of trials and without, on the real puzzles of the corpus and on random
+// layouts; on large layouts also with its scans shared between two threads.
 class DifferentialTest : public QObject {
     Q_OBJECT
 
@@ -88,13 +111,26 @@ class DifferentialTest : public QObject {
         return std::uniform_int_distribution<int>(low, high)(random_);
     }
 
-    // The reference's outcome, after checking that the fast solver's is the same, on one
-    // thread and, where the layout is large, on two.
+    // The reference's outcome, after checking that the fast solver's is the same in each way
+    // of keeping its memo, on one thread and, where the layout is large, on two.
     testing::Solved CompareSolvers(const BoardModel& position, const std::string& name)
     {
         testing::Solved reference = testing::SolveCopy(position, &ReferenceSolve);
-        std::string difference
-            = testing::FirstDifference(testing::SolveCopy(position, &Solve), reference);
+        std::string difference;
+        for (const FastWay& way : MemoWays) {
+            difference
+                = testing::FirstDifference(testing::SolveCopy(position, way.Solve), reference);
+            if (!difference.empty()) {
+                difference = std::string(way.Name) + ": " + difference;
+                break;
+            }
+        }
+        const RatedPosition rated = Rate(position, SolveOptions {});
+        if (difference.empty()
+            && (rated.Level != reference.Model.Level
+                || rated.ErrorCount != reference.Model.ErrorCount
+                || rated.EmptyCount != reference.Model.EmptyCount))
+            difference = "the rating alone differs from the solve's";
         if (difference.empty() && position.FramesEnd >= LargeLayoutFrames) {
             difference = testing::FirstDifference(
                 testing::SolveCopy(position, &SolveSharingScans), reference);
