@@ -9,6 +9,7 @@
 #include "PuzzleMaking.h"
 #include "QtText.h"
 #include "SolutionCommands.h"
+#include "SolvingCommands.h"
 #include "UndoHistory.h"
 #include "WaitDisplay.h"
 #include "WorkRunner.h"
@@ -63,7 +64,8 @@ void TForm1::CreateRooms()
     solutions_ = new SolutionCommands(*this);
     new PageCommands(*this, *files_, *solutions_);
     new PuzzleMaking(*this);
-    new KeyboardInput(*this);
+    solving_commands_ = new SolvingCommands(*this);
+    new KeyboardInput(*this, *solving_commands_);
     new HelpCommands(*this);
 }
 
@@ -110,8 +112,10 @@ void TForm1::BInitClick()
     files_->ForgetOpenFile();
 }
 
+// Whatever replaces the position ends solving.
 void TForm1::ResetPuzzleAndPaint()
 {
+    solving_.End();
     model_.ResetPuzzle();
     display_->PaintBoard();
 }
@@ -123,10 +127,18 @@ void TForm1::ApplyTemplate(int number)
         return;
     history_->Record(
         QString::fromStdString(texts::Format(texts::TemplateStep, std::to_string(number))),
-        [this, number] { model_.LoadPosition(TemplateFrames[number - 1], {}); });
+        [this, number] {
+            solving_.End();
+            model_.LoadPosition(TemplateFrames[number - 1], {});
+        });
     CentreView();
     display_->PaintBoard();
     files_->ForgetOpenFile();
+}
+
+void TForm1::AddStatusWidget(QWidget& widget)
+{
+    StatusBar1->addPermanentWidget(&widget);
 }
 
 bool TForm1::ConfirmClearing()

@@ -11,6 +11,7 @@ MenuBar::MenuBar(QWidget* parent)
     : QMenuBar(parent)
     , File(AddMenu(texts::FileMenu))
     , Edit(AddMenu(texts::EditMenu))
+    , View(AddMenu(texts::ViewMenu))
     , Puzzle(AddMenu(texts::PuzzleMenu))
     , Help(AddMenu(texts::HelpMenu))
 {

@@ -12,6 +12,7 @@
 // Outlines, cursors and marks go onto the screen image only; the next PaintBoard draws them
 // again from the state.
 
+#include "BoardOverlay.h"
 #include "BoardPicture.h"
 #include "ScreenImage.h"
 #include "StatusLine.h"
@@ -50,6 +51,10 @@ public:
     // position changes, and draws the marks.
     void MarkCells(std::span<const std::int16_t> cells);
 
+    // What solving draws over the board; kept for the next paint.
+    void SetOverlay(const BoardOverlay& overlay) { overlay_ = overlay; }
+    const BoardOverlay& Overlay() const { return overlay_; }
+
 private:
     // The frames, then the pieces: what the marks were made for.
     std::vector<std::int32_t> PositionKey() const;
@@ -61,6 +66,7 @@ private:
     StatusLine& status_;
     std::vector<std::int16_t> marked_;
     std::vector<std::int32_t> markedPosition_;
+    BoardOverlay overlay_;
 };
 
 } // namespace kazoru

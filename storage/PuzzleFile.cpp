@@ -1,6 +1,7 @@
 #include "PuzzleFile.h"
 
 #include "PuzzleFormat.h"
+#include "SolvingFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +19,18 @@ const QString FileName = QStringLiteral("Kazoru.KZX");
 std::string NativeName(const QString& path)
 {
     return QDir::toNativeSeparators(path).toStdString();
+}
+
+// Replaces the file at path whole: a failed write leaves the previous file as it was.
+void WriteAtomically(const QString& path, const std::string& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw PuzzleFileError(texts::CannotCreate, NativeName(path));
+    const auto size = static_cast<qint64>(bytes.size());
+    // commit() does not report a failure of its own final flush, so flush first.
+    if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit())
+        throw PuzzleFileError(texts::WriteError);
 }
 
 bool IsWritableDirectory(const QString& path)
@@ -46,14 +59,7 @@ void SavePuzzleFile(const QString& path, const BoardModel& model)
 {
     if (model.FramesEnd == 0)
         return;
-    const std::string bytes = FormatPuzzleFile(PuzzleListsOf(model));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PuzzleFileError(texts::CannotCreate, NativeName(path));
-    const auto size = static_cast<qint64>(bytes.size());
-    // commit() does not report a failure of its own final flush, so flush first.
-    if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit())
-        throw PuzzleFileError(texts::WriteError);
+    WriteAtomically(path, FormatPuzzleFile(PuzzleListsOf(model)));
 }
 
 std::optional<PuzzleLists> ReadPuzzleFile(const QString& path)
@@ -65,6 +71,32 @@ std::optional<PuzzleLists> ReadPuzzleFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw PuzzleFileError(texts::CannotOpen, NativeName(path));
     return ParsePuzzleFile(std::string_view(bytes.constData(), bytes.size()));
+}
+
+QString CompanionPath(const QString& puzzlePath)
+{
+    const QFileInfo puzzle(puzzlePath);
+    return puzzle.dir().filePath(puzzle.completeBaseName() + QStringLiteral(".kzs"));
+}
+
+void SaveCompanionFile(
+    const QString& puzzlePath, const SolvingState& state, const PuzzleLists& lists)
+{
+    const QString path = CompanionPath(puzzlePath);
+    if (state.Active)
+        WriteAtomically(path, FormatSolving(state, lists));
+    else
+        QFile::remove(path);
+}
+
+std::optional<SolvingState> ReadCompanionFile(
+    const QString& puzzlePath, const PuzzleLists& lists, const BoardModel& position)
+{
+    QFile file(CompanionPath(puzzlePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return ParseSolving(std::string_view(bytes.constData(), bytes.size()), lists, position);
 }
 
 } // namespace kazoru::storage

@@ -72,6 +72,7 @@ inline constexpr std::string_view FileMenu = "ファイル(&F)";
 inline constexpr std::string_view EditMenu = "編集(&E)";
 inline constexpr std::string_view PuzzleMenu = "パズル(&P)";
 inline constexpr std::string_view HelpMenu = "ヘルプ(&H)";
+inline constexpr std::string_view ViewMenu = "表示(&V)";
 inline constexpr std::string_view OpenItem = "開く…";
 inline constexpr std::string_view SaveItem = "上書き保存";
 inline constexpr std::string_view SaveAsItem = "名前を付けて保存…";
@@ -88,6 +89,14 @@ inline constexpr std::string_view UndoItemWithStep = "元に戻す: %s";
 inline constexpr std::string_view RedoItemWithStep = "やり直し: %s";
 inline constexpr std::string_view HowToItem = "操作方法";
 inline constexpr std::string_view AboutItem = "バージョン情報";
+inline constexpr std::string_view StartSolvingItem = "解き始める";
+inline constexpr std::string_view BackToEditingItem = "編集に戻る";
+inline constexpr std::string_view VerifyItem = "照合";
+inline constexpr std::string_view HintItem = "ヒント";
+inline constexpr std::string_view ApplyStepItem = "一手進める";
+inline constexpr std::string_view PathItem = "解き筋";
+inline constexpr std::string_view MarksItem = "候補";
+inline constexpr std::string_view NoteEntryItem = "メモ入力";
 
 // Undo steps, named after the command that made them
 inline constexpr std::string_view EnterStep = "%d を入力";
@@ -99,6 +108,26 @@ inline constexpr std::string_view ResumeStep = "再開";
 inline constexpr std::string_view OpenStep = "開く";
 inline constexpr std::string_view ImportStep = "読み込み";
 inline constexpr std::string_view MakePuzzleStep = "問題を作成";
+inline constexpr std::string_view StartSolvingStep = "解き始める";
+inline constexpr std::string_view BackToEditingStep = "編集に戻る";
+inline constexpr std::string_view NoteStep = "メモ %d";
+inline constexpr std::string_view ApplyStepStep = "一手進める";
+
+// Solving: the check, note entry, the time at the right of the status bar, and hints. A hint
+// names its technique and where: "ヒント: 隠れたシングル — 枠 2 の 5 行目の 7"
+inline constexpr std::string_view NoMistakes = "間違いはありません。";
+inline constexpr std::string_view HasMistakes = "間違いがあります。";
+inline constexpr std::string_view CannotVerifyNoSolution = "解がないため照合できません。";
+inline constexpr std::string_view CannotVerifySeveral = "解が複数あるため照合できません。";
+inline constexpr std::string_view NoteEntryOn = "メモ入力（N・Esc で終わる）";
+inline constexpr std::string_view SolvingTime = "%s";
+inline constexpr std::string_view SolvedTime = "完成しました %s";
+inline constexpr std::string_view HintText = "ヒント: %s — %sの %s";
+inline constexpr std::string_view FrameRowPlace = "枠 %d の %d 行目";
+inline constexpr std::string_view FrameColumnPlace = "枠 %d の %d 列目";
+inline constexpr std::string_view BoxPlace = "%d 行 %d 列のブロック";
+inline constexpr std::string_view CellPlace = "%d 行 %d 列";
+inline constexpr std::string_view NoHint = "これ以上のヒントはありません。";
 
 // Background work of the menus on the status line: what runs, the seconds after the first one,
 // and how to stop it; then what Escape did
@@ -142,10 +171,17 @@ inline constexpr std::string_view HowToText
       "  完全解答: 解を示す。解を押すと戻る\n"
       "  印刷・書き出し: 解答中は解答のページ\n"
       "  問題を作成: 今の枠に新しい問題を作る\n"
+      "  解き始める（F5）: 今の数字を問題にして解く。編集に戻るで終わる\n"
+      "  照合: 入れた数字の間違いを赤で示す\n"
+      "  ヒント（H）: 次の一手の技と場所。もう一度押すと升目と候補も\n"
+      "  一手進める（Ctrl+→）: ヒントの一手を打つ\n"
+      "  解き筋（Ctrl+L）: 今の局面からの手順の一覧\n"
+      "  候補（C）: 空いた升目に候補を小さく示す\n"
       "キーボード\n"
       "  矢印: 升目を移る\n"
       "  1～9: 数字を入れる・置き換える　0・Delete・BackSpace: 消す\n"
-      "  Esc: 中断・解答から戻る・枠設定をやめる\n"
+      "  N: メモ入力の切り替え　Shift+1～9: その場でメモ\n"
+      "  Esc: メモ入力をやめる・中断・解答から戻る・枠設定をやめる\n"
       "  Enter: 解答から戻る\n"
       "  Ctrl+Z: 元に戻す　Ctrl+Y: やり直し\n"
       "  Ctrl+O: 開く　Ctrl+S: 上書き保存\n"
