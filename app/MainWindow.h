@@ -49,6 +49,9 @@ public:
     ~TForm1() override;
 
     const BoardModel& Model() const { return model_; }
+    // What solving keeps, and what the window last handed the display to draw over the board.
+    const SolvingState& SolvingKept() const { return solving_; }
+    const BoardOverlay& Overlay() const { return display_->Overlay(); }
     bool WorkRunning() const;
 
     // The controls, under their names in the layout. B[k] is button Bk, K[k] menu item Kk.

@@ -248,7 +248,10 @@ void SolvingCommands::UpdateCommands()
         return;
     shown_ = std::move(overlay);
     window_.Display().SetOverlay(shown_);
+    // The repaint shows the cursor's candidates; the line keeps what the handler said.
+    const QString said = window_.Status().Text();
     window_.Display().PaintBoard();
+    window_.Status().SetText(said);
 }
 
 } // namespace kazoru
