@@ -2,6 +2,7 @@
 
 #include <PuzzleLists.h>
 #include <StepText.h>
+#include <Techniques.h>
 #include <Texts.h>
 
 namespace kazoru {
@@ -76,7 +77,7 @@ std::string HintDescription(const logic::Step& step)
     const logic::DigitMask digits = step.Digits != 0 || step.Placed.Empty()
         ? step.Digits
         : logic::DigitBit(step.Placed[0].Digit);
-    const std::string name(texts::TechniqueNames[static_cast<int>(step.Technique)]);
+    const std::string_view name = logic::JapaneseTechniqueName(step.Technique);
     return texts::Format(texts::Format(texts::Format(texts::HintText, name), PlaceOf(step)),
         logic::DigitsText(digits));
 }

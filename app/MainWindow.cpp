@@ -16,6 +16,7 @@
 
 #include <BoardGeometry.h>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -139,6 +140,12 @@ void TForm1::ApplyTemplate(int number)
 void TForm1::AddStatusWidget(QWidget& widget)
 {
     StatusBar1->addPermanentWidget(&widget);
+}
+
+// The row of the button panel and the board's view is the first item of Panel1's column.
+void TForm1::AddBesideBoard(QWidget& widget)
+{
+    Panel1->layout()->itemAt(0)->layout()->addWidget(&widget);
 }
 
 bool TForm1::ConfirmClearing()

@@ -148,6 +148,7 @@ private:
     SolvingState& Solving() override { return solving_; }
     QWidget& Widget() override { return *this; }
     void AddStatusWidget(QWidget& widget) override;
+    void AddBesideBoard(QWidget& widget) override;
     void RunHandler(const std::function<void()>& handler) override;
     void AddRoom(WindowRoom& room) override { rooms_.push_back(&room); }
     void ShowPosition(const storage::PuzzleLists& position) override;

@@ -4,6 +4,7 @@
 #include "MenuBar.h"
 #include "QtText.h"
 #include "SolvingClock.h"
+#include "SolvingPath.h"
 #include "UndoHistory.h"
 #include "WorkRunner.h"
 
@@ -30,16 +31,22 @@ SolvingCommands::SolvingCommands(WindowContext& window)
           window.Menus().View, texts::MarksItem, "Marks", { QKeySequence(Qt::Key_C) }, [] {}))
     , noteEntry_(AddCommand(window.Menus().View, texts::NoteEntryItem, "NoteEntry",
           { QKeySequence(Qt::Key_N) }, [this] { ToggleNoteEntry(); }))
+    , path_(AddCommand(window.Menus().View, texts::PathItem, "Path",
+          { QKeySequence(Qt::CTRL | Qt::Key_L) }, [this] { TogglePath(); }))
     , clock_(new SolvingClock(window.Widget()))
+    , pathView_(new SolvingPath(window.Widget(),
+          [this](int index) { window_.RunHandler([this, index] { PreviewStep(index); }); }))
 {
     marks_->setCheckable(true);
     noteEntry_->setCheckable(true);
+    path_->setCheckable(true);
     for (int digit = 1; digit <= DigitCount; ++digit)
         AddKey({ QKeySequence(Qt::SHIFT | (Qt::Key_0 + digit)) }, [this, digit] {
             if (window_.InSolving())
                 ToggleNote(digit);
         });
     window.AddStatusWidget(*clock_);
+    window.AddBesideBoard(*pathView_);
 }
 
 PositionSnapshot SolvingCommands::Snapshot()
@@ -170,6 +177,46 @@ bool SolvingCommands::LeaveNoteEntry()
     return true;
 }
 
+// The list follows the position while it shows; a step shown leaves the answer view first.
+void SolvingCommands::TogglePath()
+{
+    if (previewed_ >= 0 && window_.InAnswerView())
+        window_.LeaveAnswerView();
+    pathView_->setVisible(path_->isChecked());
+    FollowPath();
+}
+
+void SolvingCommands::FollowPath()
+{
+    if (!pathView_->isVisible() || window_.InAnswerView() || pathFor_ == Snapshot())
+        return;
+    pathFor_ = Snapshot();
+    pathView_->Show(hints_.Path(window_.Position(), window_.Solving()));
+}
+
+// The steps before the chosen one are placed above a checkpoint, as the answer view holds a
+// solve: leaving it rebuilds the position as it was.
+void SolvingCommands::PreviewStep(int index)
+{
+    BoardModel& model = window_.Position();
+    if (window_.InAnswerView() && previewed_ < 0)
+        return;
+    if (window_.InAnswerView())
+        model.RebuildBoard();
+    model.Mode |= AnswerViewMode;
+    model.PushPiece(EndMark);
+    previewStruck_ = window_.Solving().Struck;
+    const std::vector<logic::Step>& steps = pathView_->Path().Steps;
+    for (int i = 0; i < index; ++i) {
+        for (const logic::Candidate& placed : steps[i].Placed)
+            model.SetCell(ColumnOf(placed.Cell), RowOf(placed.Cell), placed.Digit);
+        for (const logic::Candidate& removed : steps[i].Removed)
+            previewStruck_[removed.Cell] |= DigitBitOf(removed.Digit);
+    }
+    previewed_ = index;
+    window_.Display().PaintBoard();
+}
+
 // The clock starts with solving and stops with it; a finished puzzle stops it until a change
 // leaves it unfinished again.
 void SolvingCommands::FollowFinish()
@@ -191,12 +238,20 @@ void SolvingCommands::FollowFinish()
         clock_->Resume();
 }
 
-// The answer view and frame editing show the board without the overlay.
+// The answer view and frame editing show the board without the overlay, but for a step of the
+// path on show.
 BoardOverlay SolvingCommands::Overlay()
 {
     BoardOverlay overlay;
     const BoardModel& model = window_.Position();
     const SolvingState& state = window_.Solving();
+    if (previewed_ >= 0 && !window_.InAnswerView())
+        previewed_ = -1;
+    if (previewed_ >= 0 && state.Active) {
+        AddMarks(overlay, previewStruck_);
+        AddStep(overlay, pathView_->Path().Steps[previewed_], true);
+        return overlay;
+    }
     if (!state.Active || model.Mode != NormalMode)
         return overlay;
     for (int cell = 0; cell < CellCount; ++cell)
@@ -210,23 +265,37 @@ BoardOverlay SolvingCommands::Overlay()
             overlay.Notes[cell] = state.ShownMarks(model, cell);
     }
     if (step_ && hintPresses_ > 0 && stepFor_ == now)
-        AddHint(overlay);
+        AddStep(overlay, *step_, hintPresses_ > 1);
     return overlay;
 }
 
-void SolvingCommands::AddHint(BoardOverlay& overlay)
+// The automatic marks of the previewed board, after the candidates struck out on the way.
+void SolvingCommands::AddMarks(
+    BoardOverlay& overlay, const std::array<DigitBits, CellCount>& struck)
 {
-    const std::span<const std::int32_t> frames = window_.Position().FrameList();
-    for (const logic::UnitRef& unit : step_->Units)
-        overlay.HintUnits.push_back(UnitRect(unit, frames));
-    if (hintPresses_ < 2)
-        return;
-    overlay.HintCells.assign(step_->Cells.begin(), step_->Cells.end());
     if (!marks_->isChecked())
         return;
-    for (const logic::Candidate& removed : step_->Removed)
+    overlay.Notes.resize(CellCount);
+    for (int cell = 0; cell < CellCount; ++cell)
+        overlay.Notes[cell]
+            = CandidateBits(window_.Position().Board[cell]) & static_cast<DigitBits>(~struck[cell]);
+}
+
+// Its units outlined; with its cells also they marked, and where marks show, its eliminations
+// and placements among them.
+void SolvingCommands::AddStep(BoardOverlay& overlay, const logic::Step& step, bool withCells)
+{
+    const std::span<const std::int32_t> frames = window_.Position().FrameList();
+    for (const logic::UnitRef& unit : step.Units)
+        overlay.HintUnits.push_back(UnitRect(unit, frames));
+    if (!withCells)
+        return;
+    overlay.HintCells.assign(step.Cells.begin(), step.Cells.end());
+    if (!marks_->isChecked())
+        return;
+    for (const logic::Candidate& removed : step.Removed)
         overlay.Eliminations.push_back({ removed.Cell, removed.Digit });
-    for (const logic::Candidate& placed : step_->Placed)
+    for (const logic::Candidate& placed : step.Placed)
         overlay.Placements.push_back({ placed.Cell, placed.Digit });
 }
 
@@ -240,6 +309,12 @@ void SolvingCommands::UpdateCommands()
     hint_->setEnabled(solving);
     apply_->setEnabled(solving);
     noteEntry_->setEnabled(solving);
+    path_->setEnabled(window_.InSolving() && !window_.Runner().Running());
+    if (!window_.InSolving() && path_->isChecked()) {
+        path_->setChecked(false);
+        pathView_->hide();
+    }
+    FollowPath();
     if (!window_.InSolving() && noteEntry_->isChecked())
         noteEntry_->setChecked(false);
     FollowFinish();

@@ -13,6 +13,9 @@
 //   表示 → 候補 (C)       pencil marks in the empty cells: the player's own where a cell has
 //                         any, else the candidates the board allows after struck ones
 //   メモ入力 (N), Shift+1..9   the player's own marks instead of digits
+//   解き筋 (Ctrl+L)       the path from the position beside the board; choosing a step shows
+//                         the board before it, with the step marked, in the answer view ("解",
+//                         Escape or Enter return)
 // and the time at the right of the status bar. What the board shows of this goes to the display
 // as one overlay, brought up to date after every handler.
 
@@ -26,6 +29,7 @@
 namespace kazoru {
 
 class SolvingClock;
+class SolvingPath;
 
 class SolvingCommands final : public WindowRoom {
 public:
@@ -46,13 +50,17 @@ private:
     void ApplyStep();
     void ToggleNote(int digit);
     void ToggleNoteEntry();
+    void TogglePath();
+    void FollowPath();
+    void PreviewStep(int index);
 
     // The wrong answers marked and said, when there are any; true then.
     bool ShowMistakes();
     std::optional<logic::Step> CurrentStep();
     PositionSnapshot Snapshot();
     BoardOverlay Overlay();
-    void AddHint(BoardOverlay& overlay);
+    void AddStep(BoardOverlay& overlay, const logic::Step& step, bool withCells);
+    void AddMarks(BoardOverlay& overlay, const std::array<DigitBits, CellCount>& struck);
     void FollowFinish();
 
     QAction* start_;
@@ -62,7 +70,9 @@ private:
     QAction* apply_;
     QAction* marks_;
     QAction* noteEntry_;
+    QAction* path_;
     SolvingClock* clock_;
+    SolvingPath* pathView_;
 
     SolutionReferee referee_;
     HintFinder hints_;
@@ -73,6 +83,10 @@ private:
     int hintPresses_ = 0;
     PositionSnapshot stepFor_;
     BoardOverlay shown_;
+    // The path on show was made for pathFor_; a step chosen in it is shown in the answer view.
+    PositionSnapshot pathFor_;
+    int previewed_ = -1;
+    std::array<DigitBits, CellCount> previewStruck_ {};
 };
 
 } // namespace kazoru

@@ -54,6 +54,8 @@ public:
     virtual QWidget& Widget() = 0;
     // A widget at the right of the status bar, beside the status line.
     virtual void AddStatusWidget(QWidget& widget) = 0;
+    // A widget beside the board, at its right, as tall as the board's view.
+    virtual void AddBesideBoard(QWidget& widget) = 0;
 
     // Runs a command inside the exception box; afterwards every room brings the states of its
     // commands up to date.

@@ -128,6 +128,10 @@ inline constexpr std::string_view FrameColumnPlace = "枠 %d の %d 列目";
 inline constexpr std::string_view BoxPlace = "%d 行 %d 列のブロック";
 inline constexpr std::string_view CellPlace = "%d 行 %d 列";
 inline constexpr std::string_view NoHint = "これ以上のヒントはありません。";
+// The path beside the board: its grade, or where it stops, and one line per step
+inline constexpr std::string_view PathGrade = "グレード %s（%s）";
+inline constexpr std::string_view PathStops = "ここから先は手筋で解けません。";
+inline constexpr std::string_view PathStep = "%d. %s %s — %s";
 
 // Background work of the menus on the status line: what runs, the seconds after the first one,
 // and how to stop it; then what Escape did
