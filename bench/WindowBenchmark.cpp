@@ -2,11 +2,13 @@
 // five-grid puzzle of the corpus: the whole BAutoClick into the answer view (controls hidden,
 // the wait text painted, the solve on its thread, the result taken over, the board repainted,
 // the pending paint events handled) next to Solve on a bare board model. The window's solve
-// runs on another thread, so it is timed by the clock on the wall.
+// runs on another thread, so it is timed by the clock on the wall. And a hint on that puzzle
+// while solving it.
 
 #include <Dialogs.h>
 #include <MainWindow.h>
 #include <PuzzleFile.h>
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -88,10 +90,41 @@ void WindowSolve(benchmark::State& state)
     }
 }
 
+void Trigger(TForm1& form, const char* command)
+{
+    form.findChild<QAction*>(QString::fromLatin1(command))->trigger();
+}
+
+// A first hint while solving the same puzzle with the marks shown: the command that H runs
+// (the solution counted, the logic solver compiled for the layout, the easiest step found, the
+// overlay handed over), then the repaint and the pending paint events. Every iteration starts
+// from a fresh window, so nothing is cached from the last one.
+void WindowHint(benchmark::State& state)
+{
+    QTemporaryDir directory;
+    NullPictureSink picture;
+    storage::SavePuzzleFile(storage::PuzzleFilePath(directory.path()), HardestPosition(picture));
+    QuietDialogs dialogs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TForm1 form(dialogs, directory.path());
+        form.show();
+        form.BLoad->click();
+        Trigger(form, "StartSolving");
+        Trigger(form, "Marks");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Trigger(form, "Hint");
+        form.repaint();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 BENCHMARK(HeadlessSolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WindowHint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

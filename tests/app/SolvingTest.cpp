@@ -2,6 +2,8 @@
 #include "WindowFixture.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <SolvingPath.h>
 #include <SolvingState.h>
 
 using namespace kazoru;
@@ -45,6 +47,11 @@ class SolvingTest : public QObject {
         window_.Import(window_.WriteFile(u"classic.txt"_s, puzzle));
         Command("StartSolving")->trigger();
         QVERIFY(Solving().Active);
+    }
+
+    static int CountEmpty(const std::vector<std::int32_t>& pieces)
+    {
+        return FrameSize * FrameSize - static_cast<int>(pieces.size());
     }
 
     void Click(QPoint inFrame, int digit) { window_.Place(digit, { Field(inFrame) }); }
@@ -235,6 +242,32 @@ private Q_SLOTS:
         QCOMPARE(window_.Status(), ToQString(texts::HasMistakes));
         QVERIFY(Overlay().Wrong[CellOf(Open)]);
         QVERIFY(Overlay().HintUnits.empty());
+    }
+
+    // A step chosen in the path shows the board before it; Escape brings the position back.
+    void pathStepsShowTheBoardBeforeThem()
+    {
+        ImportAndSolve();
+        const std::vector<std::int32_t> before = window_.Pieces();
+        window_.Key(Qt::Key_L, Qt::ControlModifier);
+        auto* path = Form().findChild<SolvingPath*>(u"SolvingPath"_s);
+        QVERIFY(path != nullptr && path->isVisible());
+        QCOMPARE(path->Path().Stop, logic::StopReason::Solved);
+        QCOMPARE(path->Steps().count(), int(path->Path().Steps.size()));
+        const int chosen = 3;
+        path->Steps().setCurrentRow(chosen);
+        QVERIFY(Model().Mode & AnswerViewMode);
+        int placed = 0;
+        for (int i = 0; i < chosen; ++i)
+            placed += path->Path().Steps[i].Placed.Size();
+        QCOMPARE(Model().EmptyCount, 0 + CountEmpty(before) - placed);
+        QVERIFY(!Overlay().HintUnits.empty() || !Overlay().HintCells.empty());
+
+        window_.Key(Qt::Key_Escape);
+        QVERIFY(!(Model().Mode & AnswerViewMode));
+        QCOMPARE(window_.Pieces(), before);
+        window_.Key(Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(!path->isVisible());
     }
 
     void stepsToTheEndFinishTheClock()
