@@ -169,6 +169,7 @@ inline constexpr std::string_view HowToText
       "升目の印\n"
       "  桃色: カーソルの升目。下の欄にその候補\n"
       "  橙の枠: 解の検査で、二つの解の数字が違う升目\n"
+      "  青い数字: 解き始めてから入れた数字　赤: 照合で間違い\n"
       "メニュー\n"
       "  読み込み: パズル集のテキストのパズル\n"
       "  解の検査: 解がいくつあるか調べる\n"
@@ -209,6 +210,8 @@ inline constexpr std::string_view MakerTriesUsedUp
 // The window's maker dialog, its progress and its result on the status line
 inline constexpr std::string_view MakerCaption = "問題を作成";
 inline constexpr std::string_view MakerLevelLabel = "難易度";
+inline constexpr std::string_view MakerGradeLabel = "グレード";
+inline constexpr std::string_view MakerGradeTo = "～";
 inline constexpr std::string_view MakerSymmetricLabel = "対称";
 inline constexpr std::string_view MakerSeedLabel = "乱数の種";
 inline constexpr std::string_view MakerProgress = "問題を作成中… 試行 %d／%d";

@@ -41,18 +41,25 @@ private Q_SLOTS:
     void menusAndTheirItems()
     {
         QCOMPARE(Titles(Menu().Bar->actions()),
-            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"パズル(&P)"_s, u"ヘルプ(&H)"_s }));
+            (QStringList { u"ファイル(&F)"_s, u"編集(&E)"_s, u"表示(&V)"_s, u"パズル(&P)"_s,
+                u"ヘルプ(&H)"_s }));
         QCOMPARE(ItemsOf(0),
             (QStringList { u"開く…"_s, u"上書き保存"_s, u"名前を付けて保存…"_s, u"-"_s,
                 u"読み込み…"_s, u"-"_s, u"印刷…"_s, u"書き出し…"_s, u"-"_s, u"終了"_s }));
         QCOMPARE(ItemsOf(1), (QStringList { u"元に戻す"_s, u"やり直し"_s }));
-        QCOMPARE(ItemsOf(2), (QStringList { u"解の検査"_s, u"完全解答"_s, u"問題を作成…"_s }));
-        QCOMPARE(ItemsOf(3), (QStringList { u"操作方法"_s, u"バージョン情報"_s }));
+        QCOMPARE(ItemsOf(2), (QStringList { u"候補"_s, u"メモ入力"_s, u"解き筋"_s }));
+        QCOMPARE(ItemsOf(3),
+            (QStringList { u"解の検査"_s, u"完全解答"_s, u"問題を作成…"_s, u"解き始める"_s,
+                u"編集に戻る"_s, u"照合"_s, u"ヒント"_s, u"一手進める"_s }));
+        QCOMPARE(ItemsOf(4), (QStringList { u"操作方法"_s, u"バージョン情報"_s }));
         const std::vector<std::pair<QAction*, QString>> shortcuts { { Menu().Open, u"Ctrl+O"_s },
             { Menu().Save, u"Ctrl+S"_s }, { Menu().SaveAs, u"Ctrl+Shift+S"_s },
             { Menu().Print, u"Ctrl+P"_s }, { Menu().Exit, u"Ctrl+Q"_s },
             { Menu().Undo, u"Ctrl+Z"_s }, { Menu().Redo, u"Ctrl+Y; Ctrl+Shift+Z"_s },
-            { Menu().HowTo, u"F1"_s } };
+            { Menu().HowTo, u"F1"_s }, { Menu().Command("StartSolving"), u"F5"_s },
+            { Menu().Command("Hint"), u"H"_s }, { Menu().Command("ApplyStep"), u"Ctrl+Right"_s },
+            { Menu().Command("Marks"), u"C"_s }, { Menu().Command("NoteEntry"), u"N"_s },
+            { Menu().Command("Path"), u"Ctrl+L"_s } };
         for (const auto& [item, keys] : shortcuts)
             QCOMPARE(QKeySequence::listToString(item->shortcuts()), keys);
     }
