@@ -72,8 +72,7 @@ MakerDialog::MakerDialog(const maker::MakeSettings& settings, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(ToQString(texts::MakerLevelLabel), level_);
-    form->addRow(gradeRow);
+    form->addRow(ToQString(texts::MakerLevelLabel), levelRow);
     form->addRow(ToQString(texts::MakerSymmetricLabel), symmetric_);
     form->addRow(ToQString(texts::MakerSeedLabel), seed_);
     form->addRow(buttons);
