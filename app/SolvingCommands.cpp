@@ -309,6 +309,7 @@ void SolvingCommands::UpdateCommands()
     hint_->setEnabled(solving);
     apply_->setEnabled(solving);
     noteEntry_->setEnabled(solving);
+    marks_->setEnabled(!window_.Runner().Running());
     path_->setEnabled(window_.InSolving() && !window_.Runner().Running());
     if (!window_.InSolving() && path_->isChecked()) {
         path_->setChecked(false);
