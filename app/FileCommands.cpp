@@ -36,7 +36,7 @@ void FileCommands::Open()
         = window_.Boxes().ChooseOpenFile(QString(), { ToQString(texts::PuzzleFileFilter) });
     if (choice.Path.isEmpty() || !MayReplacePosition())
         return;
-    if (window_.ResumeFrom(choice.Path, texts::OpenStep)) {
+    if (window_.ResumeFrom(choice.Path, texts::OpenStep, [&] { ResumeSolving(choice.Path); })) {
         SetOpenFile(choice.Path);
         savedPosition_ = storage::PuzzleListsOf(window_.Position());
     }
@@ -60,6 +60,15 @@ bool FileCommands::SaveAs()
     return true;
 }
 
+// What solving kept comes back with the puzzle when its companion belongs to it.
+void FileCommands::ResumeSolving(const QString& path)
+{
+    const BoardModel& position = window_.Position();
+    if (std::optional<SolvingState> solving
+        = storage::ReadCompanionFile(path, storage::PuzzleListsOf(position), position))
+        window_.Solving() = *solving;
+}
+
 // A failed save throws before anything here changes, with the message that names the file and
 // the reason.
 void FileCommands::SaveTo(const QString& path)
@@ -69,6 +78,7 @@ void FileCommands::SaveTo(const QString& path)
     } catch (const storage::PuzzleFileError& error) {
         throw storage::PuzzleFileError(error.Detail());
     }
+    storage::SaveCompanionFile(path, window_.Solving(), storage::PuzzleListsOf(window_.Position()));
     SetOpenFile(path);
     savedPosition_ = storage::PuzzleListsOf(window_.Position());
 }

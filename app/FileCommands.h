@@ -1,9 +1,11 @@
 #pragma once
 
 // The file menu's puzzle files: 開く…, 上書き保存, 名前を付けて保存… (puzzle files of any name)
-// and 読み込み… (the collections' text puzzles). It keeps the file last opened or saved, which
-// the window's title names, and the position it held: before the position is replaced or the
-// window closes with changes since then, it asks whether to save them.
+// and 読み込み… (the collections' text puzzles). The saves also write the companion file of
+// solving beside the puzzle file (NAME.kzs, storage/SolvingFormat.h), which 開く reads back. It
+// keeps the file last opened or saved, which the window's title names, and the position it held:
+// before the position is replaced or the window closes with changes since then, it asks whether to
+// save them.
 
 #include "WindowRoom.h"
 
@@ -39,6 +41,7 @@ private:
     bool Save();
     bool SaveAs();
     void SaveTo(const QString& path);
+    void ResumeSolving(const QString& path);
     void Import();
     bool HasUnsavedChanges();
     void SetOpenFile(const QString& path);

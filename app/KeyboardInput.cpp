@@ -1,6 +1,7 @@
 #include "KeyboardInput.h"
 
 #include "Dialogs.h"
+#include "SolvingCommands.h"
 #include "UndoHistory.h"
 #include "WorkRunner.h"
 
@@ -22,8 +23,9 @@ bool Allows(const Cell& cell, int digit)
 
 } // namespace
 
-KeyboardInput::KeyboardInput(WindowContext& window)
+KeyboardInput::KeyboardInput(WindowContext& window, SolvingCommands& solving)
     : WindowRoom(window)
+    , solving_(solving)
 {
     AddKey({ Qt::Key_Left }, [this] { ArrowKey(Direction::Left); });
     AddKey({ Qt::Key_Right }, [this] { ArrowKey(Direction::Right); });
@@ -54,10 +56,10 @@ void KeyboardInput::ArrowKey(Direction direction)
 void KeyboardInput::DigitKey(int digit)
 {
     BoardModel& model = window_.Position();
-    if (model.Mode != NormalMode || window_.Runner().Running())
+    if (model.Mode != NormalMode || window_.Runner().Running() || solving_.TakesDigit(digit))
         return;
     const int cell = model.Cursor;
-    if (cell == NoCursor || !Allows(model.Board[cell], digit)) {
+    if (cell == NoCursor || window_.Solving().Locks(cell) || !Allows(model.Board[cell], digit)) {
         window_.Boxes().Beep();
         return;
     }
@@ -75,6 +77,8 @@ void KeyboardInput::DigitKey(int digit)
 
 void KeyboardInput::EscapeKey()
 {
+    if (solving_.LeaveNoteEntry())
+        return;
     if (window_.Runner().Running())
         window_.Runner().Cancel();
     else if (window_.InAnswerView())

@@ -9,15 +9,21 @@
 
 namespace kazoru {
 
+class SolvingCommands;
+
+// While solving, a digit key leaves a given as it is (and beeps), and in note entry toggles a
+// mark; Escape ends note entry before anything else.
 class KeyboardInput final : public WindowRoom {
 public:
-    explicit KeyboardInput(WindowContext& window);
+    KeyboardInput(WindowContext& window, SolvingCommands& solving);
 
 private:
     void ArrowKey(Direction direction);
     void DigitKey(int digit);
     void EscapeKey();
     void ReturnKey();
+
+    SolvingCommands& solving_;
 };
 
 } // namespace kazoru

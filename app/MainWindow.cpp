@@ -10,6 +10,7 @@
 #include "PuzzleMaking.h"
 #include "QtText.h"
 #include "SolutionCommands.h"
+#include "SolvingCommands.h"
 #include "UndoHistory.h"
 #include "WaitDisplay.h"
 #include "WorkRunner.h"
@@ -17,6 +18,7 @@
 
 #include <BoardGeometry.h>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -67,8 +69,9 @@ void TForm1::CreateRooms()
     auto* pages = new PageCommands(*this, *files_, *solutions_);
     new ClipboardCommands(*this, *files_, *pages);
     new PuzzleMaking(*this);
-    new KeyboardInput(*this);
     new ZoomCommands(*this, *ScrollBox1, *PaintBox1);
+    solving_commands_ = new SolvingCommands(*this);
+    new KeyboardInput(*this, *solving_commands_);
     new HelpCommands(*this);
 }
 
@@ -115,8 +118,10 @@ void TForm1::BInitClick()
     files_->ForgetOpenFile();
 }
 
+// Whatever replaces the position ends solving.
 void TForm1::ResetPuzzleAndPaint()
 {
+    solving_.End();
     model_.ResetPuzzle();
     display_->PaintBoard();
 }
@@ -128,10 +133,24 @@ void TForm1::ApplyTemplate(int number)
         return;
     history_->Record(
         QString::fromStdString(texts::Format(texts::TemplateStep, std::to_string(number))),
-        [this, number] { model_.LoadPosition(TemplateFrames[number - 1], {}); });
+        [this, number] {
+            solving_.End();
+            model_.LoadPosition(TemplateFrames[number - 1], {});
+        });
     CentreView();
     display_->PaintBoard();
     files_->ForgetOpenFile();
+}
+
+void TForm1::AddStatusWidget(QWidget& widget)
+{
+    StatusBar1->addPermanentWidget(&widget);
+}
+
+// The row of the button panel and the board's view is the first item of Panel1's column.
+void TForm1::AddBesideBoard(QWidget& widget)
+{
+    Panel1->layout()->itemAt(0)->layout()->addWidget(&widget);
 }
 
 bool TForm1::ConfirmClearing()

@@ -35,6 +35,7 @@ class QToolButton;
 namespace kazoru {
 
 class FileCommands;
+class SolvingCommands;
 class SolutionCommands;
 class WaitDisplay;
 
@@ -48,6 +49,9 @@ public:
     ~TForm1() override;
 
     const BoardModel& Model() const { return model_; }
+    // What solving keeps, and what the window last handed the display to draw over the board.
+    const SolvingState& SolvingKept() const { return solving_; }
+    const BoardOverlay& Overlay() const { return display_->Overlay(); }
     bool WorkRunning() const;
 
     // The controls, under their names in the layout. B[k] is button Bk, K[k] menu item Kk.
@@ -141,11 +145,15 @@ private:
     UndoHistory& History() override { return *history_; }
     class Dialogs& Boxes() override { return dialogs_; }
     MenuBar& Menus() override { return *MainMenu; }
+    SolvingState& Solving() override { return solving_; }
     QWidget& Widget() override { return *this; }
+    void AddStatusWidget(QWidget& widget) override;
+    void AddBesideBoard(QWidget& widget) override;
     void RunHandler(const std::function<void()>& handler) override;
     void AddRoom(WindowRoom& room) override { rooms_.push_back(&room); }
     void ShowPosition(const storage::PuzzleLists& position) override;
-    bool ResumeFrom(const QString& path, std::string_view stepText) override;
+    bool ResumeFrom(const QString& path, std::string_view stepText,
+        const std::function<void()>& alsoInStep) override;
     bool ConfirmClearing() override;
     void CentreView() override;
     void ToggleFrameEditing() override { BWakuClick(); }
@@ -155,6 +163,7 @@ private:
     const QString programDirectory_;
     BoardPicture picture_;
     BoardModel model_ { picture_ };
+    SolvingState solving_;
     std::unique_ptr<BoardDisplay> display_;
     std::unique_ptr<WaitDisplay> wait_;
 
@@ -165,6 +174,7 @@ private:
     UndoHistory* history_ = nullptr;
     FileCommands* files_ = nullptr;
     SolutionCommands* solutions_ = nullptr;
+    SolvingCommands* solving_commands_ = nullptr;
 };
 
 } // namespace kazoru

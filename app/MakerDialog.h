@@ -1,12 +1,14 @@
 #pragma once
 
-// The small dialog of 問題を作成: 難易度 0..3, 対称 and 乱数の種, with OK and Cancel. It starts
-// from the settings last used; the tries stay as they were.
+// The small dialog of 問題を作成: 難易度 0..3, beside it グレード (a range of the logic solver's
+// grades, when checked), 対称 and 乱数の種, with OK and Cancel. It starts from the settings last
+// used; the tries stay as they were.
 
 #include <PuzzleMaker.h>
 #include <QDialog>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QSpinBox;
 
 namespace kazoru {
@@ -22,6 +24,9 @@ private:
     QSpinBox* level_ = nullptr;
     QCheckBox* symmetric_ = nullptr;
     QSpinBox* seed_ = nullptr;
+    QCheckBox* graded_ = nullptr;
+    QDoubleSpinBox* leastGrade_ = nullptr;
+    QDoubleSpinBox* greatestGrade_ = nullptr;
 };
 
 } // namespace kazoru

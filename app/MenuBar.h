@@ -6,8 +6,9 @@
 //   ファイル(F)  開く… Ctrl+O, 上書き保存 Ctrl+S, 名前を付けて保存… Ctrl+Shift+S,
 //                読み込み…, 印刷… Ctrl+P, 書き出し…, 終了 Ctrl+Q
 //   編集(E)      元に戻す Ctrl+Z, やり直し Ctrl+Y / Ctrl+Shift+Z, コピー Ctrl+C, 貼り付け Ctrl+V
-//   表示(V)      拡大 Ctrl++ / Ctrl+=, 縮小 Ctrl+-, 等倍 Ctrl+0
-//   パズル(P)    解の検査, 完全解答, 問題を作成…
+//   表示(V)      拡大 Ctrl++ / Ctrl+=, 縮小 Ctrl+-, 等倍 Ctrl+0, 候補 C, メモ入力 N, 解き筋 Ctrl+L
+//   パズル(P)    解の検査, 完全解答, 問題を作成…, 解き始める F5, 編集に戻る, 照合,
+//                ヒント H, 一手進める Ctrl+Right
 //   ヘルプ(H)    操作方法 F1, バージョン情報
 
 #include <QKeySequence>

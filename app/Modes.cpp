@@ -20,6 +20,7 @@ void TForm1::BWakuClick()
         model_.Mode &= ~FrameEditingMode;
         StatusBar1->SetText(QString());
     } else {
+        solving_.End();
         display_->HideCellCursor(model_.Cursor);
         model_.Mode |= FrameEditingMode;
         StatusBar1->SetText(ToQString(texts::FrameEditingRequest));

@@ -92,9 +92,12 @@ void TForm1::PB1Up(Qt::MouseButton button, int x, int y)
             ToggleFrame(FrameAroundCell(cell->Col, cell->Row));
             target = CellIndexOf(cell->Col, cell->Row);
         } else if (model_.CellAt(cell->Col, cell->Row).Value != OutsideValue) {
-            history_->Record(EntryStepText(model_.SelDigit),
-                [&] { model_.SetCell(cell->Col, cell->Row, model_.SelDigit); });
             target = CellIndexOf(cell->Col, cell->Row);
+            // While solving, a click on a given only moves the cursor.
+            if (!solving_.Locks(target)) {
+                history_->Record(EntryStepText(model_.SelDigit),
+                    [&] { model_.SetCell(cell->Col, cell->Row, model_.SelDigit); });
+            }
         }
     }
     display_->HideCellCursor(model_.Cursor);
@@ -111,7 +114,7 @@ void TForm1::SelectDigit(int digit)
 
 void TForm1::EnterDigit(int digit)
 {
-    if (model_.Cursor == NoCursor)
+    if (model_.Cursor == NoCursor || solving_.Locks(model_.Cursor))
         return;
     history_->Record(EntryStepText(digit),
         [&] { model_.SetCell(ColumnOf(model_.Cursor), RowOf(model_.Cursor), digit); });

@@ -3,7 +3,7 @@
 namespace kazoru {
 
 PositionStep::PositionStep(
-    const QString& text, storage::PuzzleLists before, storage::PuzzleLists after, Restore restore)
+    const QString& text, PositionSnapshot before, PositionSnapshot after, Restore restore)
     : QUndoCommand(text)
     , before_(std::move(before))
     , after_(std::move(after))

@@ -23,20 +23,25 @@ void TForm1::BSaveClick()
 
 void TForm1::BLoadClick()
 {
-    if (ResumeFrom(PuzzleFile(), texts::ResumeStep))
+    if (ResumeFrom(PuzzleFile(), texts::ResumeStep, {}))
         files_->ForgetOpenFile();
 }
 
 // The file is read and checked whole before the board is reset, so a damaged file leaves the
 // position on screen as it was.
-bool TForm1::ResumeFrom(const QString& path, std::string_view stepText)
+bool TForm1::ResumeFrom(
+    const QString& path, std::string_view stepText, const std::function<void()>& alsoInStep)
 {
     const std::optional<storage::PuzzleLists> lists = storage::ReadPuzzleFile(path);
     if (!lists) {
         dialogs_.Inform(ApplicationTitle(), ToQString(texts::NoData));
         return false;
     }
-    history_->Record(ToQString(stepText), [this, &lists] { ShowPosition(*lists); });
+    history_->Record(ToQString(stepText), [&] {
+        ShowPosition(*lists);
+        if (alsoInStep)
+            alsoInStep();
+    });
     return true;
 }
 

@@ -45,19 +45,25 @@ UndoHistory::UndoHistory(WindowContext& window)
 
 void UndoHistory::Record(const QString& text, const std::function<void()>& command)
 {
-    storage::PuzzleLists before = storage::PuzzleListsOf(window_.Position());
+    PositionSnapshot before = Snapshot();
     command();
-    storage::PuzzleLists after = storage::PuzzleListsOf(window_.Position());
+    window_.Solving().FollowPosition(window_.Position());
+    PositionSnapshot after = Snapshot();
     if (after == before)
         return;
     stack_->push(new PositionStep(text, std::move(before), std::move(after),
-        [this](const storage::PuzzleLists& position) { Restore(position); }));
+        [this](const PositionSnapshot& position) { Restore(position); }));
+}
+
+PositionSnapshot UndoHistory::Snapshot()
+{
+    return { storage::PuzzleListsOf(window_.Position()), window_.Solving() };
 }
 
 // The cell cursor stays where it was, so that the next digit key goes where the last one did;
 // the repaint shows it with the cell's candidates again, or drops it from a cell no longer
 // covered.
-void UndoHistory::Restore(const storage::PuzzleLists& position)
+void UndoHistory::Restore(const PositionSnapshot& position)
 {
     BoardModel& model = window_.Position();
     int cursor = NoCursor;
@@ -67,7 +73,8 @@ void UndoHistory::Restore(const storage::PuzzleLists& position)
         cursor = model.Cursor;
         window_.Display().HideCellCursor(model.Cursor);
     }
-    model.LoadPosition(position.Frames, position.Pieces);
+    model.LoadPosition(position.Lists.Frames, position.Lists.Pieces);
+    window_.Solving() = position.Solving;
     window_.Status().SetText(QString());
     model.Cursor = cursor;
     window_.Display().PaintBoard();

@@ -13,11 +13,13 @@
 //   Runner()    the one way to run long work, with its wait
 //   Boxes()     message boxes and file dialogs
 //   Menus()     where a room puts its commands
+//   Solving()   what solving keeps beside the position (givens, marks); part of every undo step
 //
 // and the few operations of the specified window that the rooms share, below.
 
 #include <BoardModel.h>
 #include <QString>
+#include <SolvingState.h>
 #include <functional>
 #include <string_view>
 
@@ -47,8 +49,13 @@ public:
     virtual UndoHistory& History() = 0;
     virtual class Dialogs& Boxes() = 0;
     virtual MenuBar& Menus() = 0;
+    virtual SolvingState& Solving() = 0;
     // The window itself: the parent of the rooms, their actions and their docks.
     virtual QWidget& Widget() = 0;
+    // A widget at the right of the status bar, beside the status line.
+    virtual void AddStatusWidget(QWidget& widget) = 0;
+    // A widget beside the board, at its right, as tall as the board's view.
+    virtual void AddBesideBoard(QWidget& widget) = 0;
 
     // Runs a command inside the exception box; afterwards every room brings the states of its
     // commands up to date.
@@ -58,13 +65,17 @@ public:
 
     bool InAnswerView() { return (Position().Mode & AnswerViewMode) != 0; }
     bool InFrameEditing() { return (Position().Mode & FrameEditingMode) != 0; }
+    bool InSolving() { return Solving().Active; }
 
     // Shows a whole new position as the resume does: the empty field first, then the position.
     virtual void ShowPosition(const storage::PuzzleLists& position) = 0;
     // Reads a puzzle file whole and shows its position as one undo step named stepText, as "再"
     // does; false, after telling the user, when the file holds no puzzle. A damaged file throws
-    // and leaves the position as it was.
-    virtual bool ResumeFrom(const QString& path, std::string_view stepText) = 0;
+    // and leaves the position as it was. alsoInStep runs inside the same step, after the
+    // position is shown.
+    virtual bool ResumeFrom(const QString& path, std::string_view stepText,
+        const std::function<void()>& alsoInStep = {})
+        = 0;
     // The template question ("データをクリアしますか？"); false when cancelled.
     virtual bool ConfirmClearing() = 0;
     // Scrolls the view to the middle of the field, where templates and text puzzles lie.

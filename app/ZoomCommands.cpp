@@ -41,6 +41,7 @@ ZoomCommands::ZoomCommands(WindowContext& window, QScrollArea& view, PaintBox& b
     , actualSize_(AddCommand(window.Menus().View, texts::ActualSizeItem, "ActualSize",
           { QKeySequence(Qt::CTRL | Qt::Key_0) }, [this] { ZoomFromKeyboard(PlainZoom); }))
 {
+    window.Menus().AddSeparator(window.Menus().View); // before the rooms that follow in 表示
     box_.SetZoom(RememberedZoom());
     connect(&box_, &PaintBox::ZoomWheeled, this, [this](int steps, QPoint position) {
         if (window_.Runner().Running())

@@ -2,7 +2,8 @@
 // five-grid puzzle of the corpus: the whole BAutoClick into the answer view (controls hidden,
 // the wait text painted, the solve on its thread, the result taken over, the board repainted,
 // the pending paint events handled) next to Solve on a bare board model. The window's solve
-// runs on another thread, so it is timed by the clock on the wall.
+// runs on another thread, so it is timed by the clock on the wall. And a hint on that puzzle
+// while solving it.
 //
 // The board at 300 % on the same puzzle, every empty cell with its candidates as pencil marks:
 // the whole zoomed picture drawn afresh, and the paint of the view a large window shows.
@@ -12,6 +13,7 @@
 #include <Dialogs.h>
 #include <MainWindow.h>
 #include <PuzzleFile.h>
+#include <QAction>
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -168,6 +170,36 @@ void ZoomedViewPaint(benchmark::State& state)
     state.counters["view_pixels"] = view.width() * view.height();
 }
 
+void Trigger(TForm1& form, const char* command)
+{
+    form.findChild<QAction*>(QString::fromLatin1(command))->trigger();
+}
+
+// A first hint while solving the same puzzle with the marks shown: the command that H runs
+// (the solution counted, the logic solver compiled for the layout, the easiest step found, the
+// overlay handed over), then the repaint and the pending paint events. Every iteration starts
+// from a fresh window, so nothing is cached from the last one.
+void WindowHint(benchmark::State& state)
+{
+    QTemporaryDir directory;
+    NullPictureSink picture;
+    storage::SavePuzzleFile(storage::PuzzleFilePath(directory.path()), HardestPosition(picture));
+    QuietDialogs dialogs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TForm1 form(dialogs, directory.path());
+        form.show();
+        form.BLoad->click();
+        Trigger(form, "StartSolving");
+        Trigger(form, "Marks");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Trigger(form, "Hint");
+        form.repaint();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 BENCHMARK(ZoomedRebuild)->Unit(benchmark::kMillisecond);
@@ -175,6 +207,7 @@ BENCHMARK(ZoomedViewDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZoomedViewPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeadlessSolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WindowHint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

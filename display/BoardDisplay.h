@@ -57,6 +57,7 @@ public:
     void SetOverlay(const BoardOverlay& overlay);
     // True while the screen image alone shows the board: nothing is laid over it.
     bool ShowsPicture() const { return overlay_.Empty(); }
+    const BoardOverlay& Overlay() const { return overlay_; }
     // What BoardDrawing draws: the position, the marks that still hold and the overlay.
     BoardScene Scene();
 

@@ -22,12 +22,14 @@ struct CellRect {
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
+    bool operator==(const CellRect&) const = default;
 };
 
 // One digit in one cell: a hint's placement or elimination.
 struct CellDigit {
     int Cell = 0; // CellIndex
     int Digit = 0; // 1 .. 9
+    bool operator==(const CellDigit&) const = default;
 };
 
 struct BoardOverlay {
@@ -44,6 +46,8 @@ struct BoardOverlay {
     std::vector<int> HintCells;
     std::vector<CellDigit> Eliminations;
     std::vector<CellDigit> Placements;
+
+    bool operator==(const BoardOverlay&) const = default;
 
     bool Empty() const
     {

@@ -2,6 +2,7 @@
 
 #include "AtomicWrite.h"
 #include "PuzzleFormat.h"
+#include "SolvingFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,22 @@ const QString FileName = QStringLiteral("Kazoru.KZX");
 std::string NativeName(const QString& path)
 {
     return QDir::toNativeSeparators(path).toStdString();
+}
+
+// Replaces the file at path whole: a failed write leaves the previous file as it was, and throws
+// the message that names the file and the system's reason.
+void WriteAtomically(const QString& path, const std::string& bytes)
+{
+    const std::optional<WriteFailure> failure = WriteWholeFile(path, bytes);
+    if (!failure)
+        return;
+    const std::string name = NativeName(path);
+    std::string detail
+        = texts::WithSystemCause(texts::Format(texts::CannotSave, name), failure->Error);
+    if (failure->Where == WriteFailure::Stage::Open)
+        throw PuzzleFileError::Detailed(
+            texts::Format(texts::CannotCreate, name), std::move(detail));
+    throw PuzzleFileError::Detailed(texts::WriteError, std::move(detail));
 }
 
 bool IsWritableDirectory(const QString& path)
@@ -47,17 +64,7 @@ void SavePuzzleFile(const QString& path, const BoardModel& model)
 {
     if (model.FramesEnd == 0)
         return;
-    const std::string bytes = FormatPuzzleFile(PuzzleListsOf(model));
-    const std::optional<WriteFailure> failure = WriteWholeFile(path, bytes);
-    if (!failure)
-        return;
-    const std::string name = NativeName(path);
-    std::string detail
-        = texts::WithSystemCause(texts::Format(texts::CannotSave, name), failure->Error);
-    if (failure->Where == WriteFailure::Stage::Open)
-        throw PuzzleFileError::Detailed(
-            texts::Format(texts::CannotCreate, name), std::move(detail));
-    throw PuzzleFileError::Detailed(texts::WriteError, std::move(detail));
+    WriteAtomically(path, FormatPuzzleFile(PuzzleListsOf(model)));
 }
 
 std::optional<PuzzleLists> ReadPuzzleFile(const QString& path)
@@ -69,6 +76,32 @@ std::optional<PuzzleLists> ReadPuzzleFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw PuzzleFileError(texts::CannotOpen, NativeName(path));
     return ParsePuzzleFile(std::string_view(bytes.constData(), bytes.size()));
+}
+
+QString CompanionPath(const QString& puzzlePath)
+{
+    const QFileInfo puzzle(puzzlePath);
+    return puzzle.dir().filePath(puzzle.completeBaseName() + QStringLiteral(".kzs"));
+}
+
+void SaveCompanionFile(
+    const QString& puzzlePath, const SolvingState& state, const PuzzleLists& lists)
+{
+    const QString path = CompanionPath(puzzlePath);
+    if (state.Active)
+        WriteAtomically(path, FormatSolving(state, lists));
+    else
+        QFile::remove(path);
+}
+
+std::optional<SolvingState> ReadCompanionFile(
+    const QString& puzzlePath, const PuzzleLists& lists, const BoardModel& position)
+{
+    QFile file(CompanionPath(puzzlePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return ParseSolving(std::string_view(bytes.constData(), bytes.size()), lists, position);
 }
 
 } // namespace kazoru::storage

@@ -8,6 +8,7 @@
 
 #include <BoardModel.h>
 #include <QString>
+#include <SolvingState.h>
 #include <optional>
 
 namespace kazoru::storage {
@@ -27,5 +28,16 @@ void SavePuzzleFile(const QString& path, const BoardModel& model);
 // Reads and checks the whole file before anyone touches the board. std::nullopt: the first line
 // is not the header. Throws PuzzleFileError for every other failure.
 std::optional<PuzzleLists> ReadPuzzleFile(const QString& path);
+
+// The companion of a puzzle file, NAME.kzs beside NAME.kzx, keeps what solving adds to the
+// pieces (SolvingFormat.h). Saving writes it atomically for an active state, and removes an old
+// one when solving is not active; a failed write throws PuzzleFileError.
+QString CompanionPath(const QString& puzzlePath);
+void SaveCompanionFile(
+    const QString& puzzlePath, const SolvingState& state, const PuzzleLists& lists);
+// The state of the companion when there is one that belongs to this position; a missing,
+// unreadable or foreign companion gives none.
+std::optional<SolvingState> ReadCompanionFile(
+    const QString& puzzlePath, const PuzzleLists& lists, const BoardModel& position);
 
 } // namespace kazoru::storage

@@ -99,6 +99,14 @@ inline constexpr std::string_view ZoomOutItem = "縮小";
 inline constexpr std::string_view ActualSizeItem = "等倍";
 inline constexpr std::string_view HowToItem = "操作方法";
 inline constexpr std::string_view AboutItem = "バージョン情報";
+inline constexpr std::string_view StartSolvingItem = "解き始める";
+inline constexpr std::string_view BackToEditingItem = "編集に戻る";
+inline constexpr std::string_view VerifyItem = "照合";
+inline constexpr std::string_view HintItem = "ヒント";
+inline constexpr std::string_view ApplyStepItem = "一手進める";
+inline constexpr std::string_view PathItem = "解き筋";
+inline constexpr std::string_view MarksItem = "候補";
+inline constexpr std::string_view NoteEntryItem = "メモ入力";
 
 // Undo steps, named after the command that made them
 inline constexpr std::string_view EnterStep = "%d を入力";
@@ -111,6 +119,30 @@ inline constexpr std::string_view OpenStep = "開く";
 inline constexpr std::string_view ImportStep = "読み込み";
 inline constexpr std::string_view PasteStep = "貼り付け";
 inline constexpr std::string_view MakePuzzleStep = "問題を作成";
+inline constexpr std::string_view StartSolvingStep = "解き始める";
+inline constexpr std::string_view BackToEditingStep = "編集に戻る";
+inline constexpr std::string_view NoteStep = "メモ %d";
+inline constexpr std::string_view ApplyStepStep = "一手進める";
+
+// Solving: the check, note entry, the time at the right of the status bar, and hints. A hint
+// names its technique and where: "ヒント: 隠れたシングル — 枠 2 の 5 行目の 7"
+inline constexpr std::string_view NoMistakes = "間違いはありません。";
+inline constexpr std::string_view HasMistakes = "間違いがあります。";
+inline constexpr std::string_view CannotVerifyNoSolution = "解がないため照合できません。";
+inline constexpr std::string_view CannotVerifySeveral = "解が複数あるため照合できません。";
+inline constexpr std::string_view NoteEntryOn = "メモ入力（N・Esc で終わる）";
+inline constexpr std::string_view SolvingTime = "%s";
+inline constexpr std::string_view SolvedTime = "完成しました %s";
+inline constexpr std::string_view HintText = "ヒント: %s — %sの %s";
+inline constexpr std::string_view FrameRowPlace = "枠 %d の %d 行目";
+inline constexpr std::string_view FrameColumnPlace = "枠 %d の %d 列目";
+inline constexpr std::string_view BoxPlace = "%d 行 %d 列のブロック";
+inline constexpr std::string_view CellPlace = "%d 行 %d 列";
+inline constexpr std::string_view NoHint = "これ以上のヒントはありません。";
+// The path beside the board: its grade, or where it stops, and one line per step
+inline constexpr std::string_view PathGrade = "グレード %s（%s）";
+inline constexpr std::string_view PathStops = "ここから先は手筋で解けません。";
+inline constexpr std::string_view PathStep = "%d. %s %s — %s";
 
 // Background work of the menus on the status line: what runs, the seconds after the first one,
 // and how to stop it; then what Escape did
@@ -154,6 +186,7 @@ inline constexpr std::string_view HowToText
       "升目の印\n"
       "  桃色: カーソルの升目。下の欄にその候補\n"
       "  橙の枠: 解の検査で、二つの解の数字が違う升目\n"
+      "  青い数字: 解き始めてから入れた数字　赤: 照合で間違い\n"
       "メニュー\n"
       "  読み込み: パズル集のテキストのパズル\n"
       "  解の検査: 解がいくつあるか調べる\n"
@@ -162,10 +195,17 @@ inline constexpr std::string_view HowToText
       "  問題を作成: 今の枠に新しい問題を作る\n"
       "  拡大・縮小・等倍: 盤面を 100～400% で表示する\n"
       "  コピー: パズルをテキストとページの絵で　貼り付け: テキストのパズルにする\n"
+      "  解き始める（F5）: 今の数字を問題にして解く。編集に戻るで終わる\n"
+      "  照合: 入れた数字の間違いを赤で示す\n"
+      "  ヒント（H）: 次の一手の技と場所。もう一度押すと升目と候補も\n"
+      "  一手進める（Ctrl+→）: ヒントの一手を打つ\n"
+      "  解き筋（Ctrl+L）: 今の局面からの手順の一覧\n"
+      "  候補（C）: 空いた升目に候補を小さく示す\n"
       "キーボード\n"
       "  矢印: 升目を移る\n"
       "  1～9: 数字を入れる・置き換える　0・Delete・BackSpace: 消す\n"
-      "  Esc: 中断・解答から戻る・枠設定をやめる\n"
+      "  N: メモ入力の切り替え　Shift+1～9: その場でメモ\n"
+      "  Esc: メモ入力をやめる・中断・解答から戻る・枠設定をやめる\n"
       "  Enter: 解答から戻る\n"
       "  Ctrl+Z: 元に戻す　Ctrl+Y: やり直し\n"
       "  Ctrl+O: 開く　Ctrl+S: 上書き保存\n"
@@ -191,6 +231,8 @@ inline constexpr std::string_view MakerTriesUsedUp
 // The window's maker dialog, its progress and its result on the status line
 inline constexpr std::string_view MakerCaption = "問題を作成";
 inline constexpr std::string_view MakerLevelLabel = "難易度";
+inline constexpr std::string_view MakerGradeLabel = "グレード";
+inline constexpr std::string_view MakerGradeTo = "～";
 inline constexpr std::string_view MakerSymmetricLabel = "対称";
 inline constexpr std::string_view MakerSeedLabel = "乱数の種";
 inline constexpr std::string_view MakerProgress = "問題を作成中… 試行 %d／%d";

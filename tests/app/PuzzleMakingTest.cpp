@@ -7,6 +7,7 @@
 #include <Dialogs.h>
 #include <MakerDialog.h>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -182,6 +183,25 @@ private Q_SLOTS:
         QVERIFY(!chosen.Symmetric);
         QCOMPARE(chosen.Seed, 12345U);
         QCOMPARE(chosen.Tries, 5);
+        QVERIFY(!chosen.Grades);
+    }
+
+    // Beside the level, a range of grades when checked, in either order.
+    void dialogTakesAGradeRange()
+    {
+        const maker::MakeSettings last { .Grades = maker::GradeRange { 20, 45 } };
+        MakerDialog dialog(last, &Form());
+        const QList<QDoubleSpinBox*> grades = dialog.findChildren<QDoubleSpinBox*>();
+        QCOMPARE(grades.size(), 2);
+        QCOMPARE(grades[0]->value(), 2.0);
+        QCOMPARE(grades[1]->value(), 4.5);
+        grades[0]->setValue(7.2);
+        const std::optional<maker::GradeRange> chosen = dialog.Settings().Grades;
+        QVERIFY(chosen.has_value());
+        QCOMPARE(chosen->Least, 45);
+        QCOMPARE(chosen->Greatest, 72);
+        dialog.findChild<QCheckBox*>(u"Graded"_s)->setChecked(false);
+        QVERIFY(!dialog.Settings().Grades);
     }
 
     // Without frames nothing is asked; a layout off the raster is refused once the dialog is
