@@ -323,10 +323,9 @@ void SolvingCommands::UpdateCommands()
     if (overlay == shown_)
         return;
     shown_ = std::move(overlay);
-    window_.Display().SetOverlay(shown_);
     // The repaint shows the cursor's candidates; the line keeps what the handler said.
     const QString said = window_.Status().Text();
-    window_.Display().PaintBoard();
+    window_.Display().SetOverlay(shown_);
     window_.Status().SetText(said);
 }
 

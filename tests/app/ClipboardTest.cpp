@@ -139,8 +139,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("where");
-        QTest::newRow("letter in a line")
-            << u"4829.356..1.5...2.9..672...3..x54.......\n"_s << u"1 行"_s;
+        QTest::newRow("letter in a row") << u"frames 4,7 7,13\n5.......x\n"_s << u"2 行 9 文字目"_s;
         QTest::newRow("frame outside the field") << u"frames 4,7 58,13\n5........\n"_s << u"1 行"_s;
         QTest::newRow("no text") << QString() << QString();
     }
