@@ -167,7 +167,8 @@ inline constexpr std::string_view ImportUnreadable = "ファイル %s はパズ�
 inline constexpr std::string_view ImportAtLine = "（%d 行目）";
 inline constexpr std::string_view ImportAtColumn = "（%d 行 %d 文字目）";
 // Pasting text that is no puzzle.
-inline constexpr std::string_view PasteUnreadable = "クリップボードのテキストはパズルとして読めません";
+inline constexpr std::string_view PasteUnreadable
+    = "クリップボードのテキストはパズルとして読めません";
 inline constexpr std::string_view PasteEmpty = "クリップボードにパズルのテキストがありません";
 inline constexpr std::string_view ImportNoPuzzle = "ファイル %s にパズルがありません";
 

@@ -49,8 +49,8 @@ private Q_SLOTS:
         QCOMPARE(ItemsOf(1),
             (QStringList { u"元に戻す"_s, u"やり直し"_s, u"-"_s, u"コピー"_s, u"貼り付け"_s }));
         QCOMPARE(ItemsOf(2),
-            (QStringList { u"拡大"_s, u"縮小"_s, u"等倍"_s, u"-"_s, u"候補"_s, u"メモ入力"_s,
-                u"解き筋"_s }));
+            (QStringList {
+                u"拡大"_s, u"縮小"_s, u"等倍"_s, u"-"_s, u"候補"_s, u"メモ入力"_s, u"解き筋"_s }));
         QCOMPARE(ItemsOf(3),
             (QStringList { u"解の検査"_s, u"完全解答"_s, u"問題を作成…"_s, u"解き始める"_s,
                 u"編集に戻る"_s, u"照合"_s, u"ヒント"_s, u"一手進める"_s }));
@@ -63,10 +63,9 @@ private Q_SLOTS:
             { Menu().HowTo, u"F1"_s }, { Menu().Command("ZoomIn"), u"Ctrl++; Ctrl+="_s },
             { Menu().Command("ZoomOut"), u"Ctrl+-"_s },
             { Menu().Command("ActualSize"), u"Ctrl+0"_s },
-            { Menu().Command("StartSolving"), u"F5"_s },
-            { Menu().Command("Hint"), u"H"_s }, { Menu().Command("ApplyStep"), u"Ctrl+Right"_s },
-            { Menu().Command("Marks"), u"C"_s }, { Menu().Command("NoteEntry"), u"N"_s },
-            { Menu().Command("Path"), u"Ctrl+L"_s } };
+            { Menu().Command("StartSolving"), u"F5"_s }, { Menu().Command("Hint"), u"H"_s },
+            { Menu().Command("ApplyStep"), u"Ctrl+Right"_s }, { Menu().Command("Marks"), u"C"_s },
+            { Menu().Command("NoteEntry"), u"N"_s }, { Menu().Command("Path"), u"Ctrl+L"_s } };
         for (const auto& [item, keys] : shortcuts)
             QCOMPARE(QKeySequence::listToString(item->shortcuts()), keys);
     }
