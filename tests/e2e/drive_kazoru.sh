@@ -4,14 +4,19 @@
 # the keyboard and taken back with Ctrl+Z, save, reset, and the saved file opened again through
 # the menu's file dialog (Ctrl+O), whose title Qt's Japanese translation gives, and 解の検査 from
 # the パズル menu on it; then a 7 typed again and the window closed with Ctrl+Q, whose question
-# about the unsaved change is first cancelled, then answered with its default, 保存. Checks pixels of screenshots, the window titles and the bytes of the
+# about the unsaved change is first cancelled, then answered with its default, 保存. Then, in a
+# second run, a samurai resumed with "再" is solved on screen: 解き始める (F5) and 一手進める
+# (Ctrl+Right) until every covered cell shows a digit, and "保" writes the board, which must be
+# the solution that kazoru-solve finds. Checks pixels of screenshots, the window titles and the bytes of the
 # saved puzzle file.
 #
-# Usage: drive_kazoru.sh PATH_TO_KAZORU
+# Usage: drive_kazoru.sh PATH_TO_KAZORU PATH_TO_KAZORU_SOLVE
 # With E2E_SCREENSHOT_DIR set, the screenshots are kept there.
 set -euo pipefail
 
 program=$1
+solver=$2
+samurai="$(dirname "$0")/samurai.KZX"
 work=$(mktemp -d)
 xvfb_pid=
 kazoru_pid=
@@ -43,16 +48,18 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
 
-(cd "$work/bin" && exec env QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_DATA_HOME="$work/data" \
-    XDG_RUNTIME_DIR="$work/runtime" ./Kazoru >"$work/kazoru.log" 2>&1) &
-kazoru_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'カゾール' | head -1)
-[[ -n $window ]] || fail "no window"
-
-# No window manager: the window stands where the program put it. Enlarged, the whole field
-# fits in the scroll box and nothing scrolls.
-xdotool windowsize --sync "$window" 1100 1040
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
+# Starts the program and enlarges its window. No window manager: the window stands where the
+# program put it. Enlarged, the whole field fits in the scroll box and nothing scrolls.
+start_kazoru() {
+    (cd "$work/bin" && exec env QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_DATA_HOME="$work/data" \
+        XDG_RUNTIME_DIR="$work/runtime" ./Kazoru >>"$work/kazoru.log" 2>&1) &
+    kazoru_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'カゾール' | head -1)
+    [[ -n $window ]] || fail "no window"
+    xdotool windowsize --sync "$window" 1100 1040
+    eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
+}
+start_kazoru
 
 # Takes the screenshot NAME until CHECK, a function of it, holds: the program paints in its
 # own time. Gives up after ten seconds.
@@ -240,4 +247,51 @@ for _ in $(seq 50); do kill -0 "$kazoru_pid" 2>/dev/null || break; sleep 0.2; do
 kill -0 "$kazoru_pid" 2>/dev/null && fail "保存 did not close the window"
 kazoru_pid=
 grep -q $'^459850\r$' "$work/bin/Kazoru.KZX" || fail "保存 did not write the 7 at (18, 18)"
+
+# The covered cells of the puzzle file's frames, as CellIndex values, one per line.
+covered_cells() {
+    sed -n '/^\[Waku data\]/,/^\[Piece data\]/p' "$1" | tr -d '\r' | grep -E '^[0-9]+$' |
+        while read -r pos; do
+            for ((r = 0; r < 9; r++)); do
+                for ((c = 0; c < 9; c++)); do echo $((pos + 60 * r + c)); done
+            done
+        done | sort -nu
+}
+
+# Every covered cell of the samurai shows a digit: with the grid lines painted white, the mean of
+# its 16x16 tile is not white. One mean per field cell, "col,row: (value)" at 8 bits.
+all_cells_filled() {
+    local lines="" i empty
+    for ((i = 0; i <= 60; i++)); do lines+="line $((16 * i)),0 $((16 * i)),960 line 0,$((16 * i)) 960,$((16 * i)) "; done
+    convert "$work/$1.png" -crop "961x961+$((origin_x + 8))+$((origin_y + 8))" +repage \
+        -fill white -draw "$lines" -crop 960x960+1+1 +repage -filter box -resize '60x60!' \
+        -colorspace gray -depth 8 txt:- | tail -n +2 |
+        sed -E 's/^([0-9]+),([0-9]+): \(([0-9]+).*/\1 \2 \3/' >"$work/means"
+    empty=$(awk 'NR == FNR { covered[$1] = 1; next } ($2 * 60 + $1) in covered && $3 > 247' \
+        "$work/covered" "$work/means" | wc -l)
+    ((empty == 0))
+}
+
+cp "$samurai" "$work/bin/Kazoru.KZX"
+covered_cells "$samurai" >"$work/covered"
+start_kazoru
+shoot_until samurai_start field_shown
+click_button 8 32 25 25 # "再"
+xdotool windowfocus --sync "$window"
+xdotool key F5
+solved=
+for _ in $(seq 8); do
+    xdotool key --delay 20 --repeat 60 ctrl+Right
+    import -window root "$work/solving.png"
+    if all_cells_filled solving; then solved=1 && break; fi
+done
+[[ -n $solved ]] || fail "一手進める did not fill the samurai"
+click_button 8 8 25 25 # "保"
+for _ in $(seq 50); do
+    "$solver" --text "$work/bin/Kazoru.KZX" >"$work/board.txt" 2>/dev/null &&
+        ! grep -q '\.' "$work/board.txt" && break
+    sleep 0.2
+done
+"$solver" --text --solution "$samurai" >"$work/solution.txt"
+cmp -s "$work/board.txt" "$work/solution.txt" || fail "the board solved on screen is not the solution"
 echo "PASS"
