@@ -3,7 +3,9 @@
 #include <OptionReader.h>
 #include <PuzzleFileError.h>
 #include <PuzzleFormat.h>
+#include <SystemCauses.h>
 #include <Texts.h>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -49,8 +51,13 @@ void PuzzleInput::Open(const storage::PuzzleShape* shape)
     if (path_ != StandardInputOperand) {
         std::error_code ignored;
         file_ = std::make_unique<std::ifstream>(path_, std::ios::binary);
-        if (file_->fail() || std::filesystem::is_directory(path_, ignored))
-            throw storage::PuzzleFileError(texts::CannotOpen, path_);
+        const int reason = file_->fail() ? errno : 0;
+        if (std::filesystem::is_directory(path_, ignored))
+            throw storage::PuzzleFileError(
+                texts::WithSystemCause(texts::Format(texts::CannotOpen, path_), EISDIR));
+        if (file_->fail())
+            throw storage::PuzzleFileError(
+                texts::WithSystemCause(texts::Format(texts::CannotOpen, path_), reason));
         source = file_->rdbuf();
     }
     buffer_ = std::make_unique<LookAheadBuffer>(*source);

@@ -4,6 +4,7 @@
 #include "ToolRun.h"
 
 #include <Fifo.h>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <Texts.h>
@@ -118,6 +119,29 @@ private Q_SLOTS:
         QCOMPARE(run.Status, 2);
         QVERIFY(run.Out.isEmpty());
         QVERIFY2(run.Errors.contains(kazoru::texts::NoData.data()), run.Errors);
+    }
+
+    // An input that cannot be opened is named with the system's reason.
+    void unopenableInputSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << u"missing.kzx"_s << u"フォルダまたはファイルがありません"_s;
+        QTest::newRow("folder") << u"folder"_s << u"フォルダです"_s;
+    }
+
+    void unopenableInputSaysWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(u"folder"_s));
+        const QString path = folder.filePath(name);
+        const ToolRun run = RunSolve({ path });
+        QCOMPARE(run.Status, 2);
+        QVERIFY(run.Out.isEmpty());
+        const QString expected = u"ファイル %1 は開けません（%2）"_s.arg(path, reason);
+        QVERIFY2(QString::fromUtf8(run.Errors).contains(expected), run.Errors);
     }
 
     // The puzzles before a fault are reported; the fault names its line and column.
