@@ -102,16 +102,23 @@ std::optional<logic::Step> SolvingCommands::CurrentStep()
     return step_;
 }
 
-// A wrong answer gets the check's marks instead of a hint.
-void SolvingCommands::Hint()
+// A wrong answer gets the check's marks instead of a step, and a position without a step says
+// so; nullopt then.
+std::optional<logic::Step> SolvingCommands::StepToShow()
 {
     if (ShowMistakes())
-        return;
-    const std::optional<logic::Step> step = CurrentStep();
-    if (!step) {
+        return std::nullopt;
+    std::optional<logic::Step> step = CurrentStep();
+    if (!step)
         window_.Status().SetText(ToQString(texts::NoHint));
+    return step;
+}
+
+void SolvingCommands::Hint()
+{
+    const std::optional<logic::Step> step = StepToShow();
+    if (!step)
         return;
-    }
     hintPresses_ = std::min(hintPresses_ + 1, 2);
     window_.Status().SetText(QString::fromStdString(HintDescription(*step)));
 }
@@ -119,13 +126,9 @@ void SolvingCommands::Hint()
 // Placements become answers; eliminations join the struck candidates.
 void SolvingCommands::ApplyStep()
 {
-    if (ShowMistakes())
+    const std::optional<logic::Step> step = StepToShow();
+    if (!step)
         return;
-    const std::optional<logic::Step> step = CurrentStep();
-    if (!step) {
-        window_.Status().SetText(ToQString(texts::NoHint));
-        return;
-    }
     BoardModel& model = window_.Position();
     SolvingState& state = window_.Solving();
     window_.History().Record(ToQString(texts::ApplyStepStep), [&] {

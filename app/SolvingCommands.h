@@ -57,6 +57,7 @@ private:
     // The wrong answers marked and said, when there are any; true then.
     bool ShowMistakes();
     std::optional<logic::Step> CurrentStep();
+    std::optional<logic::Step> StepToShow();
     PositionSnapshot Snapshot();
     BoardOverlay Overlay();
     void AddStep(BoardOverlay& overlay, const logic::Step& step, bool withCells);

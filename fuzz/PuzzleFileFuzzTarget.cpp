@@ -2,6 +2,8 @@
 // an accepted one must load into a board that meets every invariant and must save and read back
 // to the lists that the board kept.
 
+#include "FuzzRequire.h"
+
 #include <InvariantChecker.h>
 #include <PuzzleFormat.h>
 #include <cstdint>
@@ -13,13 +15,7 @@ namespace {
 
 using namespace kazoru;
 
-void Require(bool condition, const std::string& fault)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s\n", fault.c_str());
-    std::abort();
-}
+using fuzzing::Require;
 
 void CheckAcceptedFile(const storage::PuzzleLists& lists)
 {

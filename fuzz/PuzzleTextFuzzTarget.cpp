@@ -2,6 +2,8 @@
 // puzzle of an accepted one must load into a board that meets every invariant, and written as
 // text it must read back to the position the board kept.
 
+#include "FuzzRequire.h"
+
 #include <InvariantChecker.h>
 #include <LayoutText.h>
 #include <PuzzleText.h>
@@ -14,13 +16,7 @@ namespace {
 
 using namespace kazoru;
 
-void Require(bool condition, const std::string& fault)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s\n", fault.c_str());
-    std::abort();
-}
+using fuzzing::Require;
 
 void CheckAcceptedPuzzle(const storage::TextPuzzle& puzzle)
 {

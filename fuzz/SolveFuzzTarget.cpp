@@ -9,6 +9,8 @@
 // beyond the complete search's own guess limit, which frames off the raster can reach) are
 // counted and passed over. The counts are printed at exit.
 
+#include "FuzzRequire.h"
+
 #include <CompleteSearch.h>
 #include <PuzzleFormat.h>
 #include <ReferenceCounter.h>
@@ -25,6 +27,7 @@
 namespace {
 
 using namespace kazoru;
+using fuzzing::Require;
 
 constexpr std::size_t MaxFrames = 4;
 constexpr std::int64_t MaxRatingTrials = 800; // the straightforward solver's budget
@@ -47,14 +50,6 @@ struct Tally {
             Files, TooManyFrames, MaxFrames, RatingsCompared, CountsCompared);
     }
 } tally;
-
-void Require(bool condition, const std::string& fault)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s\n", fault.c_str());
-    std::abort();
-}
 
 // The rating search's outcome on the position the file leaves on the board.
 std::unique_ptr<testing::Solved> CheckRatingSearch(const BoardModel& position)
