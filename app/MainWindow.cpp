@@ -70,8 +70,8 @@ void TForm1::CreateRooms()
     new ClipboardCommands(*this, *files_, *pages);
     new PuzzleMaking(*this);
     new ZoomCommands(*this, *ScrollBox1, *PaintBox1);
-    solving_commands_ = new SolvingCommands(*this);
-    new KeyboardInput(*this, *solving_commands_);
+    auto* solving = new SolvingCommands(*this);
+    new KeyboardInput(*this, *solving);
     new HelpCommands(*this);
 }
 

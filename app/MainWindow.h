@@ -35,7 +35,6 @@ class QToolButton;
 namespace kazoru {
 
 class FileCommands;
-class SolvingCommands;
 class SolutionCommands;
 class WaitDisplay;
 
@@ -174,7 +173,6 @@ private:
     UndoHistory* history_ = nullptr;
     FileCommands* files_ = nullptr;
     SolutionCommands* solutions_ = nullptr;
-    SolvingCommands* solving_commands_ = nullptr;
 };
 
 } // namespace kazoru
