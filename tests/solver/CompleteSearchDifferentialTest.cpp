@@ -30,7 +30,13 @@ constexpr int Percent = 100;
 // The depth-first search alone on a block layout: the guesses it may take before it counts as
 // unsettled there (most settle within hundreds, some not within millions).
 constexpr std::int64_t DepthFirstGuesses = 2000;
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized build runs the plain counter about twenty times slower: it settles fewer of the
+// emptied block layouts there, and the rest are passed over as beyond its steps.
+constexpr std::int64_t BlockReferenceSteps = 10000;
+#else
 constexpr std::int64_t BlockReferenceSteps = 200000;
+#endif
 
 constexpr EngineChoice Engines[] { EngineChoice::BySize, EngineChoice::DepthFirst,
     EngineChoice::Learning };
