@@ -31,11 +31,13 @@ constexpr int Percent = 100;
 // unsettled there (most settle within hundreds, some not within millions).
 constexpr std::int64_t DepthFirstGuesses = 2000;
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitized build runs the plain counter about twenty times slower: it settles fewer of the
-// emptied block layouts there, and the rest are passed over as beyond its steps.
+// The sanitized build runs about twenty times slower: the plain counter settles fewer of the
+// emptied block layouts there, and the whole raster is left to the optimised build.
 constexpr std::int64_t BlockReferenceSteps = 10000;
+constexpr bool WholeRasterChecked = false;
 #else
 constexpr std::int64_t BlockReferenceSteps = 200000;
+constexpr bool WholeRasterChecked = true;
 #endif
 
 constexpr EngineChoice Engines[] { EngineChoice::BySize, EngineChoice::DepthFirst,
@@ -289,6 +291,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("percent");
         QTest::addColumn<int>("seed");
         for (const testing::BlockLayout& layout : testing::BlockLayouts()) {
+            if (layout.Side == testing::BlockLayout::WholeRaster && !WholeRasterChecked)
+                continue;
             if (testing::WholeCorpus() || layout.Seed == 1)
                 QTest::newRow(layout.Name().c_str())
                     << layout.Side << layout.GivenPercent << int(layout.Seed);
