@@ -48,13 +48,25 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
 
+# A window of the title, once it is on the screen; empty after twenty seconds without one. The
+# search is repeated rather than left to xdotool's --sync: a window that closes while xdotool
+# reads it (the file dialog going) makes that search fail with BadWindow.
+window_named() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [[ -n $id ]] && echo "$id" && return 0
+        sleep 0.2
+    done
+}
+
 # Starts the program and enlarges its window. No window manager: the window stands where the
 # program put it. Enlarged, the whole field fits in the scroll box and nothing scrolls.
 start_kazoru() {
     (cd "$work/bin" && exec env QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_DATA_HOME="$work/data" \
         XDG_RUNTIME_DIR="$work/runtime" ./Kazoru >>"$work/kazoru.log" 2>&1) &
     kazoru_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'カゾール' | head -1)
+    window=$(window_named 'カゾール')
     [[ -n $window ]] || fail "no window"
     xdotool windowsize --sync "$window" 1100 1040
     eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y
@@ -163,8 +175,6 @@ field_empty() { [[ $(pixel "$1" $((origin_x + 296)) $((origin_y + 296))) != 0,0,
 # The file dialog painted: its face where the field was.
 dialog_shown() { [[ $(pixel "$1" $((DIALOG_X + 4)) $((DIALOG_Y + 4))) == "$panel_face" ]]; }
 
-# A window of the title, once it is on the screen.
-window_named() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 
 shoot_until start field_shown
 panel_face=$(panel_pixel start 36 600) # below the last button
