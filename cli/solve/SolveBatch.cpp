@@ -52,7 +52,10 @@ public:
             std::cout << output.Out;
             printedReport_ = true;
         }
-        std::cerr << output.Errors;
+        // Standard error is tied to standard output: a write to it, even of nothing, flushes
+        // the report line by line.
+        if (!output.Errors.empty())
+            std::cerr << output.Errors;
     }
 
 private:
