@@ -91,6 +91,14 @@ std::span<const LargeLayout> LargeLayouts()
     return Layouts;
 }
 
+LargeLayout RasterOfSeed(std::uint64_t seed)
+{
+    LargeLayout layout = FindLargeLayout("raster324");
+    layout.Name = {};
+    layout.Seed = seed;
+    return layout;
+}
+
 const LargeLayout& FindLargeLayout(std::string_view name)
 {
     const auto found = std::find_if(Layouts.begin(), Layouts.end(),

@@ -33,6 +33,10 @@ std::span<const LargeLayout> LargeLayouts();
 // The layout of that name; throws std::out_of_range for another name.
 const LargeLayout& FindLargeLayout(std::string_view name);
 
+// A layout of raster324's kind (every raster frame, as many givens) sampled with another seed,
+// for checking that what holds for raster324 is no accident of its seed. Unnamed.
+LargeLayout RasterOfSeed(std::uint64_t seed);
+
 // The frames and the givens (as piece codes, in the order they were sampled).
 storage::PuzzleLists LayoutLists(const LargeLayout& layout);
 
