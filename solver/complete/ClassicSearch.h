@@ -1,0 +1,100 @@
+#pragma once
+
+// The complete search for the classic grid alone: one frame on the raster, its nine boxes raster
+// boxes. Its 81 cells and 27 units are the same for every such layout, so the representation has
+// a fixed size and every mask comes from tables built at compile time; nothing of the layout is
+// read while searching. Cell n is row n / 9, column n % 9 of the frame (the layout's own
+// numbering), and a board is three band words of 27 bits, bit (n % 27) of word n / 27:
+//
+//                      band 0 (rows 0-2)      band 1 (rows 3-5)      band 2 (rows 6-8)
+//   Possible[0] digit 1  |row2|row1|row0|      |row5|row4|row3|      |row8|row7|row6|
+//   ...                  9 bits a row, column 0 in the lowest   bit n % 27: digit may stand
+//   Possible[8] digit 9                                          in cell n
+//   Unsolved             the cells that hold no digit yet
+//
+// A solved cell keeps its own digit on that digit's board and no other, so every unit holds
+// each digit at least once on its board, or the state is a contradiction.
+//
+// Deductions, until none applies: naked singles and empty cells bit-sliced over the nine boards
+// at once (which cells have one candidate, which none); per digit whose board changed, hidden
+// singles and empty units in rows, columns and boxes; then box-line interactions (a digit that
+// in a box stands in one row or column only leaves the rest of that line, and the converse).
+// Then a guess: a cell with two candidates, else a digit with the fewest places in a unit, the
+// state before it kept on a fixed stack of branches (a guess places a digit, so 81 deep at
+// most): no allocation during a search.
+
+#include "SearchEngine.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace kazoru {
+
+class ClassicSearch final : public DepthFirstEngine {
+public:
+    // True for a layout this engine serves: one frame, on the raster.
+    static bool Serves(const CompleteLayout& layout);
+
+    // The layout must be one that Serves and outlive the engine.
+    explicit ClassicSearch(const CompleteLayout& layout);
+
+    void Run(std::span<const std::int32_t> givens, const SearchLimits& limits, SplitMix64* random,
+        SearchResult& result) override;
+    bool Deduce(std::span<const std::int32_t> givens, std::span<std::uint16_t> candidates) override;
+
+    static constexpr int Cells = FrameSize * FrameSize;
+    static constexpr int Bands = FrameSize / BoxSize;
+    static constexpr int BandCells = Cells / Bands;
+
+private:
+    using Board = std::array<std::uint32_t, Bands>;
+    using DigitSet = std::uint32_t; // bit d: digit d + 1
+    struct State {
+        std::array<Board, DigitCount> Possible; // digit d + 1 at index d
+        Board Unsolved;
+        DigitSet Changed; // digits whose boards changed since their units were checked
+    };
+    struct Choice {
+        std::int8_t Cell;
+        std::int8_t Digit; // 0 .. 8
+    };
+    // The state before a guess and the alternatives, exactly one of which holds in a solution.
+    struct Branch {
+        State Saved;
+        std::array<Choice, DigitCount> Choices;
+        int Count;
+        int Next;
+    };
+
+    // Deductions (false: a contradiction).
+    static void Reset(State& state);
+    static bool PlaceGivens(
+        const CompleteLayout& layout, State& state, std::span<const std::int32_t> givens);
+    static void Place(State& state, int cell, int digit);
+    static bool Propagate(State& state);
+    static int PlaceNakedSingles(State& state);
+    static int PlaceHiddenSingles(State& state);
+    static int PlaceHiddenSinglesOf(State& state, int digit);
+    static int EliminateBoxLines(State& state);
+    static bool IsSolved(const State& state);
+    static DigitSet CandidatesOf(const State& state, int cell);
+
+    // The search.
+    void Search();
+    void PushBranch();
+    bool TakeChoice(bool restore);
+    static void ChooseBranch(const State& state, Branch& branch);
+    bool RecordSolution();
+
+    const CompleteLayout& layout_;
+    State current_ {};
+    std::array<Branch, Cells> branches_;
+    int depth_ = 0;
+    const SearchLimits* limits_ = nullptr;
+    SplitMix64* random_ = nullptr;
+    SearchResult* result_ = nullptr;
+    std::vector<std::int8_t> solution_; // read from the state, then recorded
+};
+
+} // namespace kazoru
