@@ -2,6 +2,7 @@
 
 #include "ClassicSearch.h"
 
+#include "BitCount.h"
 #include "SolutionRecord.h"
 
 #include <bit>
@@ -43,6 +44,53 @@ constexpr bool IsSingle(std::uint32_t bits)
 }
 
 using Board = std::array<std::uint32_t, Bands>;
+constexpr int StacksPerGrid = FrameSize / BoxSize;
+constexpr int TriadPatterns = 1 << DigitCount; // sets of the nine triads of a band or a stack
+
+// A triad is a box's three cells of one row (or of one column). Bit 3 * row + box: the triads of
+// a band row holding a place, as a band's nine triads (row 0 in the lowest bits).
+constexpr std::array<std::uint8_t, 1 << FrameSize> TriadsOfRow = [] {
+    std::array<std::uint8_t, 1 << FrameSize> triads {};
+    for (std::uint32_t row = 0; row < triads.size(); ++row) {
+        for (int box = 0; box < BoxesPerBand; ++box) {
+            if (((row >> box * BoxSize) & TriadBits) != 0)
+                triads[row] |= 1u << box;
+        }
+    }
+    return triads;
+}();
+
+// Of a band's (or a stack's) triads holding places for a digit, the ones that a placement of it
+// can use: the digit stands once in each row and once in each box, in three triads that form a
+// permutation; the union of those within the set, none when none fits.
+constexpr std::array<std::uint16_t, TriadPatterns> KeptTriads = [] {
+    constexpr std::array<std::array<int, BoxSize>, 6> Permutations { { { 0, 1, 2 }, { 0, 2, 1 },
+        { 1, 0, 2 }, { 1, 2, 0 }, { 2, 0, 1 }, { 2, 1, 0 } } };
+    std::array<std::uint16_t, TriadPatterns> kept {};
+    for (std::uint32_t triads = 0; triads < kept.size(); ++triads) {
+        for (const auto& boxOfRow : Permutations) {
+            std::uint32_t used = 0;
+            for (int row = 0; row < BoxSize; ++row)
+                used |= 1u << (row * BoxSize + boxOfRow[row]);
+            if ((triads & used) == used)
+                kept[triads] |= used;
+        }
+    }
+    return kept;
+}();
+
+// The cells of a band's triads.
+constexpr std::array<std::uint32_t, TriadPatterns> TriadCells = [] {
+    std::array<std::uint32_t, TriadPatterns> cells {};
+    for (std::uint32_t triads = 0; triads < cells.size(); ++triads) {
+        for (int triad = 0; triad < DigitCount; ++triad) {
+            if (((triads >> triad) & 1u) != 0)
+                cells[triads] |= TriadBits
+                    << (triad / BoxSize * FrameSize + triad % BoxSize * BoxSize);
+        }
+    }
+    return cells;
+}();
 
 // Every cell's peers (the cell itself not among them) per band.
 constexpr std::array<Board, Cells> Peers = [] {
@@ -124,33 +172,43 @@ void ClassicSearch::Place(State& state, int cell, int digit)
 {
     const int band = cell / BandCells;
     const int shift = cell % BandCells;
-    DigitSet changed = 1u << digit;
+    DigitSet changed = 0;
     for (int other = 0; other < DigitCount; ++other) {
         std::uint32_t& word = state.Possible[other][band];
         changed |= ((word >> shift) & 1u) << other;
         word &= ~(1u << shift);
     }
+    state.Changed |= changed;
+    PlaceOnly(state, cell, digit);
+}
+
+// Places the one candidate of an unsolved cell: every peer loses it.
+void ClassicSearch::PlaceOnly(State& state, int cell, int digit)
+{
+    const int band = cell / BandCells;
+    const std::uint32_t bit = 1u << cell % BandCells;
     Board& board = state.Possible[digit];
     for (int each = 0; each < Bands; ++each)
         board[each] &= ~Peers[cell][each];
-    board[band] |= 1u << shift;
-    state.Unsolved[band] &= ~(1u << shift);
-    state.Changed |= changed;
+    board[band] |= bit;
+    state.Unsolved[band] &= ~bit;
+    state.Changed |= 1u << digit;
 }
 
-// Singles until none is left, then the box-line eliminations, singles again after any.
+// Every digit whose board changed reduced, then the naked singles; again until neither finds
+// anything.
 bool ClassicSearch::Propagate(State& state)
 {
     for (;;) {
-        int placed = PlaceNakedSingles(state);
-        if (placed == 0)
-            placed = PlaceHiddenSingles(state);
-        if (placed < 0)
-            return false;
-        if (placed > 0)
-            continue;
-        if (IsSolved(state) || EliminateBoxLines(state) == 0)
-            return true;
+        while (state.Changed != 0) {
+            const int digit = std::countr_zero(state.Changed);
+            state.Changed &= state.Changed - 1;
+            if (!ReduceDigit(state, digit))
+                return false;
+        }
+        const int placed = PlaceNakedSingles(state);
+        if (placed <= 0)
+            return placed == 0;
     }
 }
 
@@ -177,7 +235,7 @@ int ClassicSearch::PlaceNakedSingles(State& state)
                     = singles & state.Possible[digit][band] & state.Unsolved[band];
                 if (cells == 0)
                     break;
-                Place(state, band * BandCells + std::countr_zero(cells), digit);
+                PlaceOnly(state, band * BandCells + std::countr_zero(cells), digit);
                 ++placed;
             }
         }
@@ -185,121 +243,46 @@ int ClassicSearch::PlaceNakedSingles(State& state)
     return placed;
 }
 
-// The hidden singles of every digit whose board changed since its last check; -1 when a unit
-// has no place left for a digit.
-int ClassicSearch::PlaceHiddenSingles(State& state)
+// One digit's board against its units, false when a unit has no place left for it. In each
+// stack, the columns that no way of giving each column and each box one place leaves are
+// dropped; then the same for the rows and boxes of each band (this makes the box-line
+// eliminations both ways). A row then left with one place that is unsolved is a hidden single:
+// after both reductions that includes the hidden singles of boxes and columns. A board changed
+// by the reductions is due again, as one changed by a placement.
+bool ClassicSearch::ReduceDigit(State& state, int digit)
 {
-    int placed = 0;
-    while (state.Changed != 0) {
-        const int digit = std::countr_zero(state.Changed);
-        state.Changed &= state.Changed - 1;
-        const int found = PlaceHiddenSinglesOf(state, digit);
-        if (found < 0)
-            return -1;
-        placed += found;
+    Board& board = state.Possible[digit];
+    const Board folded { Fold(board[0]), Fold(board[1]), Fold(board[2]) };
+    Board keptColumns {};
+    for (int stack = 0; stack < StacksPerGrid; ++stack) {
+        const int shift = stack * BoxSize;
+        std::uint32_t triads = 0;
+        for (int band = 0; band < Bands; ++band)
+            triads |= ((folded[band] >> shift) & TriadBits) << band * BoxSize;
+        const std::uint32_t kept = KeptTriads[triads];
+        if (kept == 0)
+            return false;
+        for (int band = 0; band < Bands; ++band)
+            keptColumns[band] |= ((kept >> band * BoxSize) & TriadBits) << shift;
     }
-    return placed;
-}
-
-// A unit's one place for the digit is placed when it is unsolved. Every unit is read afresh
-// from the board, which a placement changes; one emptied by it is found when the digit, which
-// it marks as changed, is checked again.
-int ClassicSearch::PlaceHiddenSinglesOf(State& state, int digit)
-{
-    const Board& board = state.Possible[digit];
-    int placed = 0;
-    const auto placeSingle = [&](int band, std::uint32_t places) {
-        if (!IsSingle(places) || (places & state.Unsolved[band]) == 0)
-            return;
-        Place(state, band * BandCells + std::countr_zero(places), digit);
-        ++placed;
-    };
+    for (int band = 0; band < Bands; ++band) {
+        const std::uint32_t places = board[band] & keptColumns[band] * ColumnBits;
+        const std::uint32_t triads = TriadsOfRow[places & RowBits]
+            | TriadsOfRow[(places >> FrameSize) & RowBits] << BoxSize
+            | TriadsOfRow[places >> 2 * FrameSize] << 2 * BoxSize;
+        const std::uint32_t keptCells = TriadCells[KeptTriads[triads]];
+        if (keptCells == 0)
+            return false;
+        board[band] = places & keptCells;
+    }
     for (int band = 0; band < Bands; ++band) {
         for (int row = 0; row < BoxesPerBand; ++row) {
             const std::uint32_t places = board[band] & RowOfBand(row);
-            if (places == 0)
-                return -1;
-            placeSingle(band, places);
-        }
-        for (int box = 0; box < BoxesPerBand; ++box) {
-            const std::uint32_t places = board[band] & BoxOfBand(box);
-            if (places == 0)
-                return -1;
-            placeSingle(band, places);
+            if (IsSingle(places) && (places & state.Unsolved[band]) != 0)
+                Place(state, band * BandCells + std::countr_zero(places), digit);
         }
     }
-    std::uint32_t once = 0;
-    std::uint32_t twice = 0;
-    for (const std::uint32_t word : board) {
-        for (int row = 0; row < BoxesPerBand; ++row) {
-            const std::uint32_t columns = (word >> row * FrameSize) & RowBits;
-            twice |= once & columns;
-            once |= columns;
-        }
-    }
-    if (once != RowBits)
-        return -1;
-    for (std::uint32_t columns = once & ~twice; columns != 0; columns &= columns - 1) {
-        const int column = std::countr_zero(columns);
-        for (int band = 0; band < Bands; ++band) {
-            if (const std::uint32_t places = board[band] & Column(column); places != 0)
-                placeSingle(band, places);
-        }
-    }
-    return placed;
-}
-
-// A digit that in a box stands in one row (or column) only leaves the rest of that line, and
-// one that in a line stands in one box only leaves the rest of that box. The number of boards
-// changed; contradictions are left to the singles.
-int ClassicSearch::EliminateBoxLines(State& state)
-{
-    int changedBoards = 0;
-    for (int digit = 0; digit < DigitCount; ++digit) {
-        Board& board = state.Possible[digit];
-        const Board before = board;
-        for (int band = 0; band < Bands; ++band) {
-            for (int box = 0; box < BoxesPerBand; ++box) {
-                std::uint32_t rows = 0;
-                for (int row = 0; row < BoxesPerBand; ++row)
-                    rows |= ((board[band] >> (row * FrameSize + box * BoxSize)) & TriadBits) != 0
-                        ? 1u << row
-                        : 0;
-                if (rows != 0 && IsSingle(rows))
-                    board[band] &= ~(RowOfBand(std::countr_zero(rows)) & ~BoxOfBand(box));
-            }
-            for (int row = 0; row < BoxesPerBand; ++row) {
-                const std::uint32_t triads = board[band] >> row * FrameSize;
-                std::uint32_t boxes = 0;
-                for (int box = 0; box < BoxesPerBand; ++box)
-                    boxes |= ((triads >> box * BoxSize) & TriadBits) != 0 ? 1u << box : 0;
-                if (boxes != 0 && IsSingle(boxes))
-                    board[band] &= ~(BoxOfBand(std::countr_zero(boxes)) & ~RowOfBand(row));
-            }
-        }
-        const Board folded { Fold(board[0]), Fold(board[1]), Fold(board[2]) };
-        for (int band = 0; band < Bands; ++band) {
-            for (int box = 0; box < BoxesPerBand; ++box) {
-                const std::uint32_t columns = folded[band] & (TriadBits << box * BoxSize);
-                if (columns == 0 || !IsSingle(columns))
-                    continue;
-                for (int other = 0; other < Bands; ++other) {
-                    if (other != band)
-                        board[other] &= ~(Column(std::countr_zero(columns)));
-                }
-            }
-            const std::uint32_t elsewhere = folded[(band + 1) % Bands] | folded[(band + 2) % Bands];
-            for (std::uint32_t only = folded[band] & ~elsewhere; only != 0; only &= only - 1) {
-                const int column = std::countr_zero(only);
-                board[band] &= ~(BoxOfBand(column / BoxSize) & ~Column(column));
-            }
-        }
-        if (board != before) {
-            state.Changed |= 1u << digit;
-            ++changedBoards;
-        }
-    }
-    return changedBoards;
+    return true;
 }
 
 bool ClassicSearch::IsSolved(const State& state)
@@ -366,11 +349,15 @@ bool ClassicSearch::TakeChoice(bool restore)
     return Propagate(current_);
 }
 
-// The first cell with two candidates, else the unsolved cell with the fewest.
-void ClassicSearch::ChooseBranch(const State& state, Branch& branch)
+// Of the cells with two candidates, the one whose alternatives do the most together, so that both
+// ways propagate far: for each candidate the peers that lose it, a peer with two candidates
+// counting three times, and the product of both counts. Without such a cell, the unsolved cell
+// with the fewest candidates. The counts use the popcnt instruction where there is one.
+KAZORU_WITH_POPCOUNT void ClassicSearch::ChooseBranch(const State& state, Branch& branch)
 {
-    int bestCell = -1;
-    for (int band = 0; band < Bands && bestCell < 0; ++band) {
+    constexpr int PairWeight = 2; // on top of the 1 every losing peer counts
+    Board pairs;
+    for (int band = 0; band < Bands; ++band) {
         std::uint32_t once = 0;
         std::uint32_t twice = 0;
         std::uint32_t thrice = 0;
@@ -379,8 +366,29 @@ void ClassicSearch::ChooseBranch(const State& state, Branch& branch)
             twice |= once & board[band];
             once |= board[band];
         }
-        if (const std::uint32_t pairs = twice & ~thrice & state.Unsolved[band]; pairs != 0)
-            bestCell = band * BandCells + std::countr_zero(pairs);
+        pairs[band] = twice & ~thrice & state.Unsolved[band];
+    }
+    int bestCell = -1;
+    int bestScore = -1;
+    for (int band = 0; band < Bands; ++band) {
+        for (std::uint32_t cells = pairs[band]; cells != 0; cells &= cells - 1) {
+            const int cell = band * BandCells + std::countr_zero(cells);
+            int score = 1;
+            for (DigitSet digits = CandidatesOf(state, cell); digits != 0; digits &= digits - 1) {
+                const Board& board = state.Possible[std::countr_zero(digits)];
+                int effect = 0;
+                for (int each = 0; each < Bands; ++each) {
+                    const std::uint32_t losing = board[each] & Peers[cell][each];
+                    effect
+                        += std::popcount(losing) + PairWeight * std::popcount(losing & pairs[each]);
+                }
+                score *= effect;
+            }
+            if (score > bestScore) {
+                bestScore = score;
+                bestCell = cell;
+            }
+        }
     }
     if (bestCell < 0) {
         int fewest = DigitCount + 1;

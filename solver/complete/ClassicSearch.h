@@ -23,6 +23,7 @@
 // state before it kept on a fixed stack of branches (a guess places a digit, so 81 deep at
 // most): no allocation during a search.
 
+#include "BitCount.h"
 #include "SearchEngine.h"
 
 #include <array>
@@ -72,11 +73,10 @@ private:
     static bool PlaceGivens(
         const CompleteLayout& layout, State& state, std::span<const std::int32_t> givens);
     static void Place(State& state, int cell, int digit);
+    static void PlaceOnly(State& state, int cell, int digit);
     static bool Propagate(State& state);
     static int PlaceNakedSingles(State& state);
-    static int PlaceHiddenSingles(State& state);
-    static int PlaceHiddenSinglesOf(State& state, int digit);
-    static int EliminateBoxLines(State& state);
+    static bool ReduceDigit(State& state, int digit);
     static bool IsSolved(const State& state);
     static DigitSet CandidatesOf(const State& state, int cell);
 
@@ -84,7 +84,7 @@ private:
     void Search();
     void PushBranch();
     bool TakeChoice(bool restore);
-    static void ChooseBranch(const State& state, Branch& branch);
+    KAZORU_WITH_POPCOUNT static void ChooseBranch(const State& state, Branch& branch);
     bool RecordSolution();
 
     const CompleteLayout& layout_;
