@@ -60,6 +60,14 @@ constexpr std::array<std::uint8_t, 1 << FrameSize> TriadsOfRow = [] {
     return triads;
 }();
 
+// A row's places (9 bits) when there is one, else none.
+constexpr std::array<std::uint16_t, 1 << FrameSize> LoneOfRow = [] {
+    std::array<std::uint16_t, 1 << FrameSize> lone {};
+    for (std::uint32_t row = 0; row < lone.size(); ++row)
+        lone[row] = std::has_single_bit(row) ? row : 0;
+    return lone;
+}();
+
 // Of a band's (or a stack's) triads holding places for a digit, the ones that a placement of it
 // can use: the digit stands once in each row and once in each box, in three triads that form a
 // permutation; the union of those within the set, none when none fits.
@@ -275,11 +283,39 @@ bool ClassicSearch::ReduceDigit(State& state, int digit)
             return false;
         board[band] = places & keptCells;
     }
+    Board hidden;
     for (int band = 0; band < Bands; ++band) {
-        for (int row = 0; row < BoxesPerBand; ++row) {
-            const std::uint32_t places = board[band] & RowOfBand(row);
-            if (IsSingle(places) && (places & state.Unsolved[band]) != 0)
-                Place(state, band * BandCells + std::countr_zero(places), digit);
+        const std::uint32_t places = board[band];
+        hidden[band]
+            = (LoneOfRow[places & RowBits] | LoneOfRow[(places >> FrameSize) & RowBits] << FrameSize
+                  | LoneOfRow[places >> 2 * FrameSize] << 2 * FrameSize)
+            & state.Unsolved[band];
+    }
+    return (hidden[0] | hidden[1] | hidden[2]) == 0 || PlaceHiddenSingles(state, digit, hidden);
+}
+
+// Places the digit into the cells, its only places in their rows: first every other digit
+// loses them at once, then the digit's peers. False when two of them see each other.
+bool ClassicSearch::PlaceHiddenSingles(State& state, int digit, const Board& cells)
+{
+    for (int band = 0; band < Bands; ++band) {
+        if (cells[band] == 0)
+            continue;
+        DigitSet changed = 0;
+        for (int other = 0; other < DigitCount; ++other) {
+            std::uint32_t& word = state.Possible[other][band];
+            changed |= ((word & cells[band]) != 0 ? 1u : 0u) << other;
+            word &= ~cells[band];
+        }
+        state.Changed |= changed & ~(1u << digit);
+        state.Possible[digit][band] |= cells[band];
+    }
+    for (int band = 0; band < Bands; ++band) {
+        for (std::uint32_t bits = cells[band]; bits != 0; bits &= bits - 1) {
+            const std::uint32_t bit = bits & -bits;
+            if ((state.Possible[digit][band] & bit) == 0)
+                return false;
+            PlaceOnly(state, band * BandCells + std::countr_zero(bits), digit);
         }
     }
     return true;

@@ -77,6 +77,7 @@ private:
     static bool Propagate(State& state);
     static int PlaceNakedSingles(State& state);
     static bool ReduceDigit(State& state, int digit);
+    static bool PlaceHiddenSingles(State& state, int digit, const Board& cells);
     static bool IsSolved(const State& state);
     static DigitSet CandidatesOf(const State& state, int cell);
 
