@@ -158,6 +158,7 @@ void ClassicSearch::Reset(State& state)
     state.Unsolved.fill(BandAll);
     state.Possible.fill(state.Unsolved);
     state.Changed = AllDigits;
+    state.ReducedColumns.fill(~0u); // none
 }
 
 // False when two givens clash or give one cell two digits.
@@ -251,30 +252,50 @@ int ClassicSearch::PlaceNakedSingles(State& state)
     return placed;
 }
 
+// Of a digit's columns in each band (band b's at bit 9 * b), those that its stacks keep: in each
+// stack the triads are the band's columns there, the same table as for a band's rows and boxes.
+// None when a stack has no way left.
+std::uint32_t ClassicSearch::KeptColumns(std::uint32_t columns)
+{
+    constexpr std::uint32_t FirstTriad = TriadBits;
+    constexpr std::uint32_t SecondTriad = TriadBits << BoxSize;
+    constexpr std::uint32_t ThirdTriad = TriadBits << 2 * BoxSize;
+    constexpr int Gap = FrameSize - BoxSize; // between a band's triad of a stack and the next's
+    std::uint32_t kept = 0;
+    for (int stack = 0; stack < StacksPerGrid; ++stack) {
+        const std::uint32_t own = (columns >> stack * BoxSize) & BoxBits;
+        const std::uint32_t triads
+            = (own & FirstTriad) | ((own >> Gap) & SecondTriad) | ((own >> 2 * Gap) & ThirdTriad);
+        const std::uint32_t ways = KeptTriads[triads];
+        if (ways == 0)
+            return 0;
+        kept |= ((ways & FirstTriad) | (ways & SecondTriad) << Gap | (ways & ThirdTriad) << 2 * Gap)
+            << stack * BoxSize;
+    }
+    return kept;
+}
+
 // One digit's board against its units, false when a unit has no place left for it. In each
 // stack, the columns that no way of giving each column and each box one place leaves are
-// dropped; then the same for the rows and boxes of each band (this makes the box-line
-// eliminations both ways). A row then left with one place that is unsolved is a hidden single:
-// after both reductions that includes the hidden singles of boxes and columns. A board changed
-// by the reductions is due again, as one changed by a placement.
+// dropped (unless the columns are still those of the last time); then the same for the rows and
+// boxes of each band (this makes the box-line eliminations both ways). A row then left with one
+// place that is unsolved is a hidden single: after both reductions that includes the hidden
+// singles of boxes and columns.
 bool ClassicSearch::ReduceDigit(State& state, int digit)
 {
     Board& board = state.Possible[digit];
-    const Board folded { Fold(board[0]), Fold(board[1]), Fold(board[2]) };
-    Board keptColumns {};
-    for (int stack = 0; stack < StacksPerGrid; ++stack) {
-        const int shift = stack * BoxSize;
-        std::uint32_t triads = 0;
-        for (int band = 0; band < Bands; ++band)
-            triads |= ((folded[band] >> shift) & TriadBits) << band * BoxSize;
-        const std::uint32_t kept = KeptTriads[triads];
+    const std::uint32_t columns
+        = Fold(board[0]) | Fold(board[1]) << FrameSize | Fold(board[2]) << 2 * FrameSize;
+    if (columns != state.ReducedColumns[digit]) {
+        const std::uint32_t kept = KeptColumns(columns);
         if (kept == 0)
             return false;
         for (int band = 0; band < Bands; ++band)
-            keptColumns[band] |= ((kept >> band * BoxSize) & TriadBits) << shift;
+            board[band] &= ((kept >> band * FrameSize) & RowBits) * ColumnBits;
+        state.ReducedColumns[digit] = columns & kept;
     }
     for (int band = 0; band < Bands; ++band) {
-        const std::uint32_t places = board[band] & keptColumns[band] * ColumnBits;
+        const std::uint32_t places = board[band];
         const std::uint32_t triads = TriadsOfRow[places & RowBits]
             | TriadsOfRow[(places >> FrameSize) & RowBits] << BoxSize
             | TriadsOfRow[places >> 2 * FrameSize] << 2 * BoxSize;
@@ -404,25 +425,33 @@ KAZORU_WITH_POPCOUNT void ClassicSearch::ChooseBranch(const State& state, Branch
         }
         pairs[band] = twice & ~thrice & state.Unsolved[band];
     }
+    // Digit by digit, each pair cell's effect of its lower candidate kept until its higher one.
+    std::array<int, Cells> lowerEffect;
+    Board lowerCounted {};
     int bestCell = -1;
     int bestScore = -1;
-    for (int band = 0; band < Bands; ++band) {
-        for (std::uint32_t cells = pairs[band]; cells != 0; cells &= cells - 1) {
-            const int cell = band * BandCells + std::countr_zero(cells);
-            int score = 1;
-            for (DigitSet digits = CandidatesOf(state, cell); digits != 0; digits &= digits - 1) {
-                const Board& board = state.Possible[std::countr_zero(digits)];
+    for (int digit = 0; digit < DigitCount; ++digit) {
+        const Board& board = state.Possible[digit];
+        for (int band = 0; band < Bands; ++band) {
+            for (std::uint32_t cells = pairs[band] & board[band]; cells != 0; cells &= cells - 1) {
+                const int cell = band * BandCells + std::countr_zero(cells);
                 int effect = 0;
                 for (int each = 0; each < Bands; ++each) {
                     const std::uint32_t losing = board[each] & Peers[cell][each];
                     effect
                         += std::popcount(losing) + PairWeight * std::popcount(losing & pairs[each]);
                 }
-                score *= effect;
-            }
-            if (score > bestScore) {
-                bestScore = score;
-                bestCell = cell;
+                const std::uint32_t bit = cells & -cells;
+                if ((lowerCounted[band] & bit) == 0) {
+                    lowerCounted[band] |= bit;
+                    lowerEffect[cell] = effect;
+                    continue;
+                }
+                const int score = lowerEffect[cell] * effect;
+                if (score > bestScore || (score == bestScore && cell < bestCell)) {
+                    bestScore = score;
+                    bestCell = cell;
+                }
             }
         }
     }

@@ -55,6 +55,9 @@ private:
         std::array<Board, DigitCount> Possible; // digit d + 1 at index d
         Board Unsolved;
         DigitSet Changed; // digits whose boards changed since their units were checked
+        // Per digit, its columns in each band (band b's at bit 9 * b) as its stacks were last
+        // reduced to: while they stay, the stacks keep all of them.
+        std::array<std::uint32_t, DigitCount> ReducedColumns;
     };
     struct Choice {
         std::int8_t Cell;
@@ -77,6 +80,7 @@ private:
     static bool Propagate(State& state);
     static int PlaceNakedSingles(State& state);
     static bool ReduceDigit(State& state, int digit);
+    static std::uint32_t KeptColumns(std::uint32_t columns);
     static bool PlaceHiddenSingles(State& state, int digit, const Board& cells);
     static bool IsSolved(const State& state);
     static DigitSet CandidatesOf(const State& state, int cell);
