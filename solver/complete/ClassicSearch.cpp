@@ -38,10 +38,6 @@ constexpr std::uint32_t Fold(std::uint32_t bits)
 {
     return (bits | bits >> FrameSize | bits >> 2 * FrameSize) & RowBits;
 }
-constexpr bool IsSingle(std::uint32_t bits)
-{
-    return (bits & (bits - 1)) == 0;
-}
 
 using Board = std::array<std::uint32_t, Bands>;
 constexpr int StacksPerGrid = FrameSize / BoxSize;

@@ -15,13 +15,21 @@
 // A solved cell keeps its own digit on that digit's board and no other, so every unit holds
 // each digit at least once on its board, or the state is a contradiction.
 //
-// Deductions, until none applies: naked singles and empty cells bit-sliced over the nine boards
-// at once (which cells have one candidate, which none); per digit whose board changed, hidden
-// singles and empty units in rows, columns and boxes; then box-line interactions (a digit that
-// in a box stands in one row or column only leaves the rest of that line, and the converse).
-// Then a guess: a cell with two candidates, else a digit with the fewest places in a unit, the
-// state before it kept on a fixed stack of branches (a guess places a digit, so 81 deep at
-// most): no allocation during a search.
+// A triad is a box's three cells of one row (or column). A digit stands in a band in three
+// triads, one per row and one per box (a permutation); likewise in a stack, with columns:
+//
+//   band:  | t00 t01 t02 |   row 0      the digit's triads in a band that some permutation
+//          | t10 t11 t12 |   row 1      within its triads holding places can use: one table
+//          | t20 t21 t22 |   row 2      of 512 entries (the box-line eliminations both ways)
+//            box0 box1 box2
+//
+// Deductions, until none applies: per digit whose board changed, its stacks and then its bands
+// reduced to the triads kept (a unit without a place is a contradiction), and a row then left
+// with one unsolved place a hidden single (which after both reductions covers the boxes and
+// columns); naked singles and empty cells bit-sliced over the nine boards at once. Then a guess
+// on a cell with two candidates (ChooseBranch), else on the cell with the fewest, the state
+// before it kept on a fixed stack of branches (a guess places a digit, so 81 deep at most): no
+// allocation during a search.
 
 #include "BitCount.h"
 #include "SearchEngine.h"
