@@ -155,6 +155,7 @@ void ClassicSearch::Reset(State& state)
     state.Possible.fill(state.Unsolved);
     state.Changed = AllDigits;
     state.ReducedColumns.fill(~0u); // none
+    state.ReducedBands.fill({ ~0u, ~0u, ~0u });
 }
 
 // False when two givens clash or give one cell two digits.
@@ -290,19 +291,20 @@ bool ClassicSearch::ReduceDigit(State& state, int digit)
             board[band] &= ((kept >> band * FrameSize) & RowBits) * ColumnBits;
         state.ReducedColumns[digit] = columns & kept;
     }
+    Board hidden {};
     for (int band = 0; band < Bands; ++band) {
-        const std::uint32_t places = board[band];
+        std::uint32_t places = board[band];
+        if (places == state.ReducedBands[digit][band])
+            continue;
         const std::uint32_t triads = TriadsOfRow[places & RowBits]
             | TriadsOfRow[(places >> FrameSize) & RowBits] << BoxSize
             | TriadsOfRow[places >> 2 * FrameSize] << 2 * BoxSize;
         const std::uint32_t keptCells = TriadCells[KeptTriads[triads]];
         if (keptCells == 0)
             return false;
-        board[band] = places & keptCells;
-    }
-    Board hidden;
-    for (int band = 0; band < Bands; ++band) {
-        const std::uint32_t places = board[band];
+        places &= keptCells;
+        board[band] = places;
+        state.ReducedBands[digit][band] = places;
         hidden[band]
             = (LoneOfRow[places & RowBits] | LoneOfRow[(places >> FrameSize) & RowBits] << FrameSize
                   | LoneOfRow[places >> 2 * FrameSize] << 2 * FrameSize)

@@ -66,6 +66,9 @@ private:
         // Per digit, its columns in each band (band b's at bit 9 * b) as its stacks were last
         // reduced to: while they stay, the stacks keep all of them.
         std::array<std::uint32_t, DigitCount> ReducedColumns;
+        // Per digit, its board as its bands were last reduced to: a band still so is reduced,
+        // and its hidden singles are placed.
+        std::array<Board, DigitCount> ReducedBands;
     };
     struct Choice {
         std::int8_t Cell;
