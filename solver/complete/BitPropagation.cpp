@@ -46,20 +46,12 @@ template <int Words> void BitSearch<Words>::ClearScratch()
 template <int Words>
 bool BitSearch<Words>::PlaceGivens(State& state, std::span<const std::int32_t> givens)
 {
-    for (const std::int32_t code : givens) {
-        if (!IsValidPieceCode(code))
-            continue;
-        const int cell = layout_.NumberOf(PieceCell(code));
-        if (cell < 0)
-            continue;
-        const int digit = PieceDigit(code) - 1;
+    return layout_.ForEachGiven(givens, [&](int cell, int digit) {
         const std::uint32_t candidates = state.Candidates[cell];
         if ((candidates & (1 << digit)) == 0)
             return false; // a peer holds the digit, or the cell another one
-        if (!IsPlaced(candidates) && !Place(state, cell, digit))
-            return false;
-    }
-    return true;
+        return IsPlaced(candidates) || Place(state, cell, digit);
+    });
 }
 
 // Places a candidate digit into an unsolved cell: its other candidates and every peer lose.

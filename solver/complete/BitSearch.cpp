@@ -1,8 +1,10 @@
 // The complete search's guesses: the branch chosen, the state kept and restored, the solutions
-// recorded; and the engine of the right size for a layout.
+// recorded; and the depth-first engine for a layout: the classic grid's own, or the bitset search
+// of the layout's size.
 
 #include "BitSearch.h"
 
+#include "ClassicSearch.h"
 #include "SearchTiers.h"
 #include "SolutionRecord.h"
 
@@ -49,11 +51,7 @@ void BitSearch<Words>::Run(std::span<const std::int32_t> givens, const SearchLim
     limits_ = &limits;
     random_ = random;
     result_ = &result;
-    result.Count = 0;
-    result.Complete = true;
-    result.Solution.clear();
-    result.DifferingCells.clear();
-    result.Guesses = 0;
+    StartResult(result);
     Reset(current_);
     if (PlaceGivens(current_, givens))
         Search();
@@ -93,7 +91,7 @@ template <int Words> void BitSearch<Words>::Search()
         }
         if (!consistent && depth_ == 0)
             return;
-        if (Stopped()) {
+        if (SearchStopped(*limits_, *result_)) {
             result_->Complete = false;
             return;
         }
@@ -242,12 +240,6 @@ void BitSearch<Words>::ReadSolution(const State& state, std::vector<std::int8_t>
     }
 }
 
-template <int Words> bool BitSearch<Words>::Stopped() const
-{
-    return result_->Guesses >= limits_->GuessLimit
-        || (limits_->Cancel != nullptr && limits_->Cancel->load(std::memory_order_relaxed));
-}
-
 template <int Words> bool BitSearch<Words>::IsSolved(const State& state)
 {
     for (const std::uint64_t word : state.Unsolved) {
@@ -272,9 +264,16 @@ template <int Words> std::unique_ptr<DepthFirstEngine> MakeTier(const CompleteLa
 
 } // namespace
 
-std::unique_ptr<DepthFirstEngine> MakeDepthFirstEngine(const CompleteLayout& layout)
+std::unique_ptr<DepthFirstEngine> MakeBitSearch(const CompleteLayout& layout)
 {
     return MakeTier<SmallestTierWords>(layout);
+}
+
+std::unique_ptr<DepthFirstEngine> MakeDepthFirstEngine(const CompleteLayout& layout)
+{
+    if (ClassicSearch::Serves(layout))
+        return std::make_unique<ClassicSearch>(layout);
+    return MakeBitSearch(layout);
 }
 
 } // namespace kazoru

@@ -158,7 +158,6 @@ private:
         const State& state, int cell, const Bits& pairs) const;
     bool RecordSolution();
     void ReadSolution(const State& state, std::vector<std::int8_t>& values) const;
-    bool Stopped() const;
     static bool IsSolved(const State& state);
 
     const CompleteLayout& layout_;

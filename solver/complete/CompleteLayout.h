@@ -69,6 +69,21 @@ public:
     WordRange UnitRange(int unit) const { return unitRanges_[unit]; }
     // The nine cells of every unit.
     std::span<const std::array<std::uint16_t, UnitSize>> UnitCells() const { return unitCells_; }
+    // Calls place(cell, digit) with the cell's number and the digit (0 .. 8) of every given that
+    // counts here (CompleteSearch.h): a valid piece code on a covered cell, in the order given.
+    // False as soon as place returns false.
+    template <typename Place>
+    bool ForEachGiven(std::span<const std::int32_t> givens, Place place) const
+    {
+        for (const std::int32_t code : givens) {
+            if (!IsValidPieceCode(code))
+                continue;
+            const int cell = NumberOf(PieceCell(code));
+            if (cell >= 0 && !place(cell, PieceDigit(code) - 1))
+                return false;
+        }
+        return true;
+    }
     // The units that hold a cell, as the words of a bitset over the units.
     std::span<const MaskWord> UnitWordsOf(int cell) const
     {

@@ -18,7 +18,8 @@
 //  - Two different digits on one cell, or two givens that the rule forbids together, give 0
 //    solutions.
 //
-// Engines (SearchEngine.h): a layout of one frame is searched depth-first alone; a larger one
+// Engines (SearchEngine.h): a layout of one frame is searched depth-first alone (the classic
+// grid, one frame on the raster, by an engine of its own); a larger one
 // depth-first within a budget of a few milliseconds, and what that does not settle (a large
 // layout with few givens, where depth-first search can wander for minutes) again by a learning
 // search (LearningSearch.h). The count is exact either way. Which solution is reported first

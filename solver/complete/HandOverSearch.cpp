@@ -138,6 +138,8 @@ std::unique_ptr<SearchEngine> MakeSearchEngine(const CompleteLayout& layout, Eng
     switch (choice) {
     case EngineChoice::DepthFirst:
         return MakeDepthFirstEngine(layout);
+    case EngineChoice::BitsetDepthFirst:
+        return MakeBitSearch(layout);
     case EngineChoice::Learning:
         return std::make_unique<HandOverSearch>(layout, 0);
     case EngineChoice::BySize:

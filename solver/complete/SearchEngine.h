@@ -1,8 +1,9 @@
 #pragma once
 
 // The engines behind CompleteSearch, chosen once per layout by the layout's size: the
-// depth-first search (BitSearch.h) alone for a layout of one frame, and for larger ones the
-// depth-first search that hands what it cannot settle within a budget to the learning search
+// depth-first search alone for a layout of one frame (the classic grid's own, ClassicSearch.h,
+// for a frame on the raster; the bitset search, BitSearch.h, for one off it), and for larger ones
+// the bitset search that hands what it cannot settle within a budget to the learning search
 // (HandOverSearch.h).
 
 #include "CompleteLayout.h"
@@ -36,8 +37,12 @@ public:
         = 0;
 };
 
-// The depth-first engine of the layout's size. The layout must outlive it.
+// The depth-first engine for the layout: the classic grid's own where it serves, else the bitset
+// search of the layout's size. The layout must outlive it.
 std::unique_ptr<DepthFirstEngine> MakeDepthFirstEngine(const CompleteLayout& layout);
+
+// The bitset search of the layout's size, on the classic grid too. The layout must outlive it.
+std::unique_ptr<DepthFirstEngine> MakeBitSearch(const CompleteLayout& layout);
 
 // The engine for the layout, which must outlive it.
 std::unique_ptr<SearchEngine> MakeSearchEngine(const CompleteLayout& layout, EngineChoice choice);

@@ -10,9 +10,10 @@
 namespace kazoru {
 
 // Which engine counts: chosen by the layout's size (CompleteSearch.h), or one alone, for
-// comparing them: the depth-first search without a budget, or the learning search as soon as
-// the deductions leave a guess to make.
-enum class EngineChoice { BySize, DepthFirst, Learning };
+// comparing them: the depth-first search without a budget, the same as the bitset search even
+// on the classic grid (which has an engine of its own), or the learning search as soon as the
+// deductions leave a guess to make.
+enum class EngineChoice { BySize, DepthFirst, BitsetDepthFirst, Learning };
 
 struct SearchLimits {
     int SolutionLimit = 2; // stop at this many solutions (values below 1 count as 1)

@@ -2,6 +2,15 @@
 
 namespace kazoru {
 
+void StartResult(SearchResult& result)
+{
+    result.Count = 0;
+    result.Complete = true;
+    result.Solution.clear();
+    result.DifferingCells.clear();
+    result.Guesses = 0;
+}
+
 void AddSolution(SearchResult& result, std::span<const std::int8_t> solution,
     std::span<const std::int16_t> coveredCells)
 {
@@ -14,6 +23,12 @@ void AddSolution(SearchResult& result, std::span<const std::int8_t> solution,
                 result.DifferingCells.push_back(coveredCells[cell]);
         }
     }
+}
+
+bool SearchStopped(const SearchLimits& limits, const SearchResult& result)
+{
+    return result.Guesses >= limits.GuessLimit
+        || (limits.Cancel != nullptr && limits.Cancel->load(std::memory_order_relaxed));
 }
 
 } // namespace kazoru

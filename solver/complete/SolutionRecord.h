@@ -1,6 +1,7 @@
 #pragma once
 
-// How either engine of the complete search records a solution it has found.
+// How the engines of the complete search start a result, record a solution they have found and
+// tell when to stop.
 
 #include "SearchResult.h"
 
@@ -11,7 +12,14 @@ namespace kazoru {
 
 // Counts the solution (a digit for every covered cell, in the order of coveredCells): the first
 // becomes result.Solution, the second is compared with it for result.DifferingCells.
+// Empties the result for a new search.
+void StartResult(SearchResult& result);
+
 void AddSolution(SearchResult& result, std::span<const std::int8_t> solution,
     std::span<const std::int16_t> coveredCells);
+
+// True when the limits stop a search before its next guess: the guess limit reached, or the
+// cancel flag set.
+bool SearchStopped(const SearchLimits& limits, const SearchResult& result);
 
 } // namespace kazoru

@@ -2,8 +2,9 @@
 // is one, and where there are several, cells that really tell two solutions apart; on random
 // layouts (off the raster too, clashing givens too) and on corpus puzzles with givens taken
 // away. Each engine alone as well as the choice by size, and the positions of a row counted on
-// one thread and on two at once. On the block layouts, beyond the plain counter's reach, the
-// engines against each other, and their solutions against the plain counter.
+// one thread and on two at once. The classic grid's own engine against the bitset search on
+// whole corpus files. On the block layouts, beyond the plain counter's reach, the engines
+// against each other, and their solutions against the plain counter.
 
 #include "Fixtures.h"
 
@@ -40,8 +41,10 @@ constexpr std::int64_t BlockReferenceSteps = 200000;
 constexpr bool WholeRasterChecked = true;
 #endif
 
+// The bitset search runs on the classic grid only by choice: there it checks the grid's own
+// engine, which the choice by size and the depth-first choice take.
 constexpr EngineChoice Engines[] { EngineChoice::BySize, EngineChoice::DepthFirst,
-    EngineChoice::Learning };
+    EngineChoice::BitsetDepthFirst, EngineChoice::Learning };
 
 struct Counted {
     Codes Frames;
@@ -214,6 +217,8 @@ private Q_SLOTS:
         QTest::newRow("one frame, few givens") << 1 << 0 << true << 25 << 0 << 100000;
         QTest::newRow("one frame, many givens") << 1 << 0 << true << 40 << 0 << 100000;
         QTest::newRow("one frame, clashing givens") << 1 << 0 << true << 40 << 8 << 100000;
+        QTest::newRow("one frame, several solutions") << 1 << 0 << true << 22 << 0 << 100000;
+        QTest::newRow("one frame off the raster") << 1 << 0 << false << 30 << 4 << 100000;
         QTest::newRow("two frames") << 2 << 2 << true << 35 << 0 << 100000;
         QTest::newRow("three frames off the raster") << 3 << 2 << false << 35 << 0 << 100000;
         QTest::newRow("four frames, overlapping") << 4 << 1 << true << 35 << 3 << 100000;
@@ -284,6 +289,50 @@ private Q_SLOTS:
         QVERIFY2(compared_ > 0, "every puzzle beyond the plain counter");
     }
 
+    // The classic grid's own engine against the bitset search on whole corpus files (their
+    // first puzzles in the everyday run): the same count, and the same solution where there is
+    // one; where there are several, the differing cells of each tell two solutions apart.
+    void classicEngineAgainstBitsetSearch_data()
+    {
+        if (!testing::CorpusPresent())
+            QSKIP("no puzzle corpus at " KAZORU_PUZZLE_DIR);
+        QTest::addColumn<std::string>("file");
+        for (const char* file :
+            { "classic/forum_hardest_1905_11plus_first5000.txt", "classic/tdoku_17_clue.txt",
+                "classic/tdoku_test_multiple.txt", "classic/tdoku_test_nosolution.txt",
+                "classic/serg_benchmark_multiple_first1000.txt" })
+            QTest::addRow("%s", file) << std::string(file);
+    }
+
+    void classicEngineAgainstBitsetSearch()
+    {
+        QFETCH(std::string, file);
+        constexpr std::size_t EverydayPuzzles = 300;
+        const std::vector<testing::Position> puzzles
+            = storage::ReadTextPuzzleFile(testing::CorpusPath(file));
+        CompleteSearch classic(puzzles.front().Frames, EngineChoice::DepthFirst);
+        CompleteSearch bitset(puzzles.front().Frames, EngineChoice::BitsetDepthFirst);
+        steps_ = 100000;
+        const std::size_t count
+            = testing::WholeCorpus() ? puzzles.size() : std::min(puzzles.size(), EverydayPuzzles);
+        SearchResult ours;
+        SearchResult theirs;
+        for (std::size_t i = 0; i < count && !QTest::currentTestFailed(); ++i) {
+            const std::string name = file + " #" + std::to_string(i + 1);
+            classic.Count(puzzles[i].Givens, { .SolutionLimit = Limit }, ours);
+            bitset.Count(puzzles[i].Givens, { .SolutionLimit = Limit }, theirs);
+            QVERIFY2(ours.Complete && theirs.Complete && ours.Count == theirs.Count,
+                (name + ": " + std::to_string(ours.Count) + " solutions, the bitset search "
+                    + std::to_string(theirs.Count))
+                    .c_str());
+            if (ours.Count == 1)
+                QVERIFY2(ours.Solution == theirs.Solution, (name + ": another solution").c_str());
+            else if (ours.Count > 1)
+                CheckDifferingCellsWhereCountable(
+                    puzzles[i].Frames, classic.SolutionPieces(ours), ours.DifferingCells);
+        }
+    }
+
     // One seed of each block layout; every seed in the long run.
     void blockLayouts_data()
     {
@@ -313,6 +362,8 @@ private Q_SLOTS:
         steps_ = BlockReferenceSteps;
         int count = 0;
         for (const EngineChoice engine : Engines) {
+            if (engine == EngineChoice::BitsetDepthFirst)
+                continue; // the depth-first choice itself off the classic grid
             CompleteSearch search(lists.Frames, engine);
             const bool depthFirst = engine == EngineChoice::DepthFirst;
             const SearchResult result = search.Count(lists.Pieces,

@@ -1,14 +1,17 @@
 // The complete search on hand-made positions: the rule as the board applies it, the givens as
 // written, the solution and the cells two solutions differ in, one compiled layout counting
-// for many sets of givens, the random fill and the limits.
+// for many sets of givens, the random fill and the limits; which engine serves the classic grid.
 
 #include "Fixtures.h"
 
+#include <ClassicSearch.h>
+#include <CompleteLayout.h>
 #include <CompleteSearch.h>
 #include <QTest>
 #include <ReferenceCounter.h>
 #include <Templates.h>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,17 +199,27 @@ private Q_SLOTS:
 
     void randomSolutionFromItsSeed_data()
     {
+        const Codes samurai(templates::CornersAndCentre.begin(), templates::CornersAndCentre.end());
+        QTest::addColumn<Codes>("frames");
+        QTest::addColumn<Codes>("givens");
         QTest::addColumn<EngineChoice>("engine");
-        QTest::newRow("by size") << EngineChoice::BySize;
-        QTest::newRow("learning search") << EngineChoice::Learning;
+        const Codes samuraiGivens { Given(20, 20, 7), Given(40, 40, 3) };
+        const Codes classicGivens { Given(25, 25, 7), Given(30, 31, 3) };
+        QTest::newRow("five grids, by size") << samurai << samuraiGivens << EngineChoice::BySize;
+        QTest::newRow("five grids, learning search")
+            << samurai << samuraiGivens << EngineChoice::Learning;
+        QTest::newRow("classic grid, by size")
+            << Codes { ClassicFrame } << classicGivens << EngineChoice::BySize;
+        QTest::newRow("classic grid, bitset search")
+            << Codes { ClassicFrame } << classicGivens << EngineChoice::BitsetDepthFirst;
     }
 
     void randomSolutionFromItsSeed()
     {
+        QFETCH(Codes, frames);
+        QFETCH(Codes, givens);
         QFETCH(EngineChoice, engine);
-        const std::span<const std::int32_t> samurai = templates::CornersAndCentre;
-        CompleteSearch search(samurai, engine);
-        const Codes givens { Given(20, 20, 7), Given(40, 40, 3) };
+        CompleteSearch search(frames, engine);
         std::vector<std::vector<std::int8_t>> solutions;
         for (const std::uint64_t seed : { 5, 5, 6 }) {
             SplitMix64 random(seed);
@@ -214,10 +227,10 @@ private Q_SLOTS:
             search.RandomSolution(givens, random, {}, result);
             QCOMPARE(result.Count, 1);
             const ReferenceCount check
-                = CountSolutionsPlainly(samurai, search.SolutionPieces(result), 2, ReferenceSteps);
+                = CountSolutionsPlainly(frames, search.SolutionPieces(result), 2, ReferenceSteps);
             QCOMPARE(check.Count, 1); // a solution under the rule
             QCOMPARE(CountSolutionsPlainly(
-                         samurai, Joined(givens, search.SolutionPieces(result)), 2, ReferenceSteps)
+                         frames, Joined(givens, search.SolutionPieces(result)), 2, ReferenceSteps)
                          .Count,
                 1); // that keeps the givens
             solutions.push_back(result.Solution);
@@ -234,6 +247,38 @@ private Q_SLOTS:
         search.RandomSolution(Codes { Given(24, 24, 5), Given(25, 24, 5) }, random, {}, result);
         QCOMPARE(result.Count, 0);
         QVERIFY(result.Complete);
+    }
+
+    // The classic grid's own engine serves one frame on the raster alone, unless the bitset
+    // search is chosen.
+    void classicEngineWhereItServes_data()
+    {
+        QTest::addColumn<Codes>("frames");
+        QTest::addColumn<EngineChoice>("engine");
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("on the raster") << Codes { ClassicFrame } << EngineChoice::BySize << true;
+        QTest::newRow("on the raster, depth-first")
+            << Codes { ClassicFrame } << EngineChoice::DepthFirst << true;
+        QTest::newRow("on the raster, repeated")
+            << Codes { ClassicFrame, ClassicFrame } << EngineChoice::BySize << true;
+        QTest::newRow("on the raster, bitset search")
+            << Codes { ClassicFrame } << EngineChoice::BitsetDepthFirst << false;
+        QTest::newRow("a column off the raster")
+            << Codes { ClassicFrame + 1 } << EngineChoice::BySize << false;
+        QTest::newRow("a row off the raster")
+            << Codes { ClassicFrame + FieldSize } << EngineChoice::DepthFirst << false;
+        QTest::newRow("two frames")
+            << Codes { ClassicFrame, ClassicFrame + 3 } << EngineChoice::DepthFirst << false;
+    }
+
+    void classicEngineWhereItServes()
+    {
+        QFETCH(Codes, frames);
+        QFETCH(EngineChoice, engine);
+        QFETCH(bool, classic);
+        const CompleteLayout layout(frames);
+        const std::unique_ptr<SearchEngine> chosen = MakeSearchEngine(layout, engine);
+        QCOMPARE(dynamic_cast<const ClassicSearch*>(chosen.get()) != nullptr, classic);
     }
 
     void eachEngineStopsEarly_data()
