@@ -15,11 +15,11 @@ namespace kazoru {
 
 template <int Words>
 BitSearch<Words>::BitSearch(const CompleteLayout& layout)
-    : layout_(layout)
+    : DepthFirstLoop<BitSearch>(layout.CoveredCells())
+    , layout_(layout)
     , peerMasks_(layout.PeerMask(0))
     , unitMasks_(layout.UnitMask(0))
     , unitCells_(layout.UnitCells().data())
-    , solution_(layout.CoveredCount())
     , nakedSingles_(layout.CoveredCount() + 1) // one more for the slot written ahead
     , unitWords_((layout.UnitCount() + WordBits - 1) / WordBits)
     , unitsToCheck_(unitWords_)
@@ -48,13 +48,10 @@ template <int Words>
 void BitSearch<Words>::Run(std::span<const std::int32_t> givens, const SearchLimits& limits,
     SplitMix64* random, SearchResult& result)
 {
-    limits_ = &limits;
-    random_ = random;
-    result_ = &result;
-    StartResult(result);
+    this->Begin(limits, random, result);
     Reset(current_);
     if (PlaceGivens(current_, givens))
-        Search();
+        this->Search(current_);
 }
 
 template <int Words>
@@ -69,7 +66,7 @@ bool BitSearch<Words>::Deduce(
     return true;
 }
 
-template <int Words> void BitSearch<Words>::CopyState(State& to, const State& from) const
+template <int Words> void BitSearch<Words>::SaveState(State& to, const State& from) const
 {
     to.Possible = from.Possible;
     to.Unsolved = from.Unsolved;
@@ -77,54 +74,15 @@ template <int Words> void BitSearch<Words>::CopyState(State& to, const State& fr
     std::copy_n(from.PairsDone.begin(), layout_.UnitCount(), to.PairsDone.begin());
 }
 
-// Depth-first: after a solution or a contradiction, the newest branch with an alternative left
-// takes it.
-template <int Words> void BitSearch<Words>::Search()
+template <int Words> void BitSearch<Words>::RestoreState(State& to, const State& from)
 {
-    depth_ = 0;
-    bool consistent = Propagate(current_);
-    for (;;) {
-        if (consistent && IsSolved(current_)) {
-            if (RecordSolution())
-                return;
-            consistent = false;
-        }
-        if (!consistent && depth_ == 0)
-            return;
-        if (SearchStopped(*limits_, *result_)) {
-            result_->Complete = false;
-            return;
-        }
-        if (consistent)
-            PushBranch();
-        consistent = TakeChoice(!consistent);
-    }
+    SaveState(to, from);
+    ClearScratch();
 }
 
-template <int Words> void BitSearch<Words>::PushBranch()
+template <int Words> bool BitSearch<Words>::PlaceChoice(State& state, int cell, int digit)
 {
-    Branch& branch = BranchAt(depth_++);
-    ChooseBranch(current_, branch);
-    if (random_ != nullptr)
-        random_->Shuffle(std::span(branch.Choices.data(), branch.Count));
-    CopyState(branch.Saved, current_);
-    branch.Next = 0;
-}
-
-// The newest branch's next alternative, on the state kept with it (restore) or on the current
-// state that it was just taken from. A branch leaves the stack with its last alternative.
-template <int Words> bool BitSearch<Words>::TakeChoice(bool restore)
-{
-    Branch& branch = BranchAt(depth_ - 1);
-    if (restore) {
-        CopyState(current_, branch.Saved);
-        ClearScratch();
-    }
-    const Choice choice = branch.Choices[branch.Next++];
-    if (branch.Next == branch.Count)
-        --depth_;
-    ++result_->Guesses;
-    return Place(current_, choice.Cell, choice.Digit) && Propagate(current_);
+    return Place(state, cell, digit) && Propagate(state);
 }
 
 // Of the cells with two candidates, the one whose alternatives do the most together (PairScore),
@@ -222,18 +180,9 @@ void BitSearch<Words>::ChooseFewestChoices(const State& state, Branch& branch) c
             = { std::int16_t(bestCell), std::int8_t(std::countr_zero(digits)) };
 }
 
-// True when the search is done: the limit reached, or the one solution a random fill wants.
-template <int Words> bool BitSearch<Words>::RecordSolution()
-{
-    ReadSolution(current_, solution_);
-    AddSolution(*result_, solution_, layout_.CoveredCells());
-    return random_ != nullptr || result_->Count >= limits_->SolutionLimit;
-}
-
 template <int Words>
-void BitSearch<Words>::ReadSolution(const State& state, std::vector<std::int8_t>& values) const
+void BitSearch<Words>::ReadSolution(const State& state, std::span<std::int8_t> values) const
 {
-    values.resize(layout_.CoveredCount());
     for (int digit = 0; digit < DigitCount; ++digit) {
         ForEachCell(state.Possible[digit], AllWords,
             [&](int cell) { values[cell] = std::int8_t(digit + 1); });

@@ -26,6 +26,7 @@
 // ChooseBranch picks, the state before it kept on a stack of branches.
 
 #include "BitCount.h"
+#include "DepthFirstLoop.h"
 #include "SearchEngine.h"
 
 #include <array>
@@ -35,7 +36,8 @@
 
 namespace kazoru {
 
-template <int Words> class BitSearch final : public DepthFirstEngine {
+template <int Words>
+class BitSearch final : public DepthFirstEngine, private DepthFirstLoop<BitSearch<Words>> {
 public:
     explicit BitSearch(const CompleteLayout& layout);
 
@@ -65,17 +67,8 @@ private:
         // only shrink from here on, so they have nothing more to give.
         std::array<std::uint16_t, UnitCapacity> PairsDone;
     };
-    struct Choice {
-        std::int16_t Cell;
-        std::int8_t Digit; // 0 .. 8
-    };
-    // The state before a guess and the alternatives, exactly one of which holds in a solution.
-    struct Branch {
-        State Saved;
-        std::array<Choice, DigitCount> Choices;
-        int Count;
-        int Next;
-    };
+    using Branch = SearchBranch<State>;
+    friend DepthFirstLoop<BitSearch>;
 
     // Bit-sliced over a unit's cells, the digits with at least one, two or three places there;
     // the digits not placed there yet.
@@ -147,17 +140,15 @@ private:
     int ReduceToHiddenPair(State& state, int unit, int digit, const std::array<int, 2>& places);
     int KeepOnly(State& state, int cell, std::uint32_t digits);
 
-    // The search (BitSearch.cpp).
-    void CopyState(State& to, const State& from) const;
-    void Search();
-    void PushBranch();
-    bool TakeChoice(bool restore);
+    // The search's parts for DepthFirstLoop (BitSearch.cpp).
+    void SaveState(State& to, const State& from) const;
+    void RestoreState(State& to, const State& from);
+    bool PlaceChoice(State& state, int cell, int digit);
     KAZORU_WITH_POPCOUNT void ChooseBranch(const State& state, Branch& branch) const;
     void ChooseFewestChoices(const State& state, Branch& branch) const;
     [[gnu::always_inline]] inline int PairScore(
         const State& state, int cell, const Bits& pairs) const;
-    bool RecordSolution();
-    void ReadSolution(const State& state, std::vector<std::int8_t>& values) const;
+    void ReadSolution(const State& state, std::span<std::int8_t> values) const;
     static bool IsSolved(const State& state);
 
     const CompleteLayout& layout_;
@@ -172,11 +163,6 @@ private:
     static constexpr int PreparedBlocks = 2;
     Branch& BranchAt(int depth);
     std::vector<std::unique_ptr<Branch[]>> branchBlocks_;
-    int depth_ = 0;
-    const SearchLimits* limits_ = nullptr;
-    SplitMix64* random_ = nullptr;
-    SearchResult* result_ = nullptr;
-    std::vector<std::int8_t> solution_; // read from the state, then recorded
 
     // Scratch of the deductions, empty at every fixed point: the naked singles to place, the
     // units to check, and per unit the digits with two places whose eliminations are due.

@@ -119,21 +119,18 @@ bool ClassicSearch::Serves(const CompleteLayout& layout)
 }
 
 ClassicSearch::ClassicSearch(const CompleteLayout& layout)
-    : layout_(layout)
-    , solution_(Cells)
+    : DepthFirstLoop<ClassicSearch>(layout.CoveredCells())
+    , layout_(layout)
 {
 }
 
 void ClassicSearch::Run(std::span<const std::int32_t> givens, const SearchLimits& limits,
     SplitMix64* random, SearchResult& result)
 {
-    limits_ = &limits;
-    random_ = random;
-    result_ = &result;
-    StartResult(result);
+    Begin(limits, random, result);
     Reset(current_);
     if (PlaceGivens(layout_, current_, givens))
-        Search();
+        Search(current_);
 }
 
 bool ClassicSearch::Deduce(
@@ -355,53 +352,10 @@ auto ClassicSearch::CandidatesOf(const State& state, int cell) -> DigitSet
     return digits;
 }
 
-// Depth-first: after a solution or a contradiction, the newest branch with an alternative left
-// takes it.
-void ClassicSearch::Search()
+bool ClassicSearch::PlaceChoice(State& state, int cell, int digit)
 {
-    depth_ = 0;
-    bool consistent = Propagate(current_);
-    for (;;) {
-        if (consistent && IsSolved(current_)) {
-            if (RecordSolution())
-                return;
-            consistent = false;
-        }
-        if (!consistent && depth_ == 0)
-            return;
-        if (SearchStopped(*limits_, *result_)) {
-            result_->Complete = false;
-            return;
-        }
-        if (consistent)
-            PushBranch();
-        consistent = TakeChoice(!consistent);
-    }
-}
-
-void ClassicSearch::PushBranch()
-{
-    Branch& branch = branches_[depth_++];
-    ChooseBranch(current_, branch);
-    if (random_ != nullptr)
-        random_->Shuffle(std::span(branch.Choices.data(), branch.Count));
-    branch.Saved = current_;
-    branch.Next = 0;
-}
-
-// The newest branch's next alternative, on the state kept with it (restore) or on the current
-// state that it was just taken from. A branch leaves the stack with its last alternative.
-bool ClassicSearch::TakeChoice(bool restore)
-{
-    Branch& branch = branches_[depth_ - 1];
-    if (restore)
-        current_ = branch.Saved;
-    const Choice choice = branch.Choices[branch.Next++];
-    if (branch.Next == branch.Count)
-        --depth_;
-    ++result_->Guesses;
-    Place(current_, choice.Cell, choice.Digit);
-    return Propagate(current_);
+    Place(state, cell, digit);
+    return Propagate(state);
 }
 
 // Of the cells with two candidates, the one whose alternatives do the most together, so that both
@@ -467,21 +421,17 @@ KAZORU_WITH_POPCOUNT void ClassicSearch::ChooseBranch(const State& state, Branch
     branch.Count = 0;
     for (DigitSet digits = CandidatesOf(state, bestCell); digits != 0; digits &= digits - 1)
         branch.Choices[branch.Count++]
-            = { std::int8_t(bestCell), std::int8_t(std::countr_zero(digits)) };
+            = { std::int16_t(bestCell), std::int8_t(std::countr_zero(digits)) };
 }
 
-// True when the search is done: the limit reached, or the one solution a random fill wants.
-bool ClassicSearch::RecordSolution()
+void ClassicSearch::ReadSolution(const State& state, std::span<std::int8_t> values)
 {
     for (int digit = 0; digit < DigitCount; ++digit) {
         for (int band = 0; band < Bands; ++band) {
-            for (std::uint32_t cells = current_.Possible[digit][band]; cells != 0;
-                 cells &= cells - 1)
-                solution_[band * BandCells + std::countr_zero(cells)] = std::int8_t(digit + 1);
+            for (std::uint32_t cells = state.Possible[digit][band]; cells != 0; cells &= cells - 1)
+                values[band * BandCells + std::countr_zero(cells)] = std::int8_t(digit + 1);
         }
     }
-    AddSolution(*result_, solution_, layout_.CoveredCells());
-    return random_ != nullptr || result_->Count >= limits_->SolutionLimit;
 }
 
 } // namespace kazoru

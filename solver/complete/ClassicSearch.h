@@ -32,6 +32,7 @@
 // allocation during a search.
 
 #include "BitCount.h"
+#include "DepthFirstLoop.h"
 #include "SearchEngine.h"
 
 #include <array>
@@ -40,7 +41,7 @@
 
 namespace kazoru {
 
-class ClassicSearch final : public DepthFirstEngine {
+class ClassicSearch final : public DepthFirstEngine, private DepthFirstLoop<ClassicSearch> {
 public:
     // True for a layout this engine serves: one frame, on the raster.
     static bool Serves(const CompleteLayout& layout);
@@ -70,17 +71,8 @@ private:
         // and its hidden singles are placed.
         std::array<Board, DigitCount> ReducedBands;
     };
-    struct Choice {
-        std::int8_t Cell;
-        std::int8_t Digit; // 0 .. 8
-    };
-    // The state before a guess and the alternatives, exactly one of which holds in a solution.
-    struct Branch {
-        State Saved;
-        std::array<Choice, DigitCount> Choices;
-        int Count;
-        int Next;
-    };
+    using Branch = SearchBranch<State>;
+    friend DepthFirstLoop<ClassicSearch>;
 
     // Deductions (false: a contradiction).
     static void Reset(State& state);
@@ -96,21 +88,17 @@ private:
     static bool IsSolved(const State& state);
     static DigitSet CandidatesOf(const State& state, int cell);
 
-    // The search.
-    void Search();
-    void PushBranch();
-    bool TakeChoice(bool restore);
+    // The search's parts for DepthFirstLoop.
+    static void SaveState(State& to, const State& from) { to = from; }
+    static void RestoreState(State& to, const State& from) { to = from; }
+    static bool PlaceChoice(State& state, int cell, int digit);
+    Branch& BranchAt(int depth) { return branches_[depth]; }
     KAZORU_WITH_POPCOUNT static void ChooseBranch(const State& state, Branch& branch);
-    bool RecordSolution();
+    static void ReadSolution(const State& state, std::span<std::int8_t> values);
 
     const CompleteLayout& layout_;
     State current_ {};
     std::array<Branch, Cells> branches_;
-    int depth_ = 0;
-    const SearchLimits* limits_ = nullptr;
-    SplitMix64* random_ = nullptr;
-    SearchResult* result_ = nullptr;
-    std::vector<std::int8_t> solution_; // read from the state, then recorded
 };
 
 } // namespace kazoru
