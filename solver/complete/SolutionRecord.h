@@ -10,11 +10,11 @@
 
 namespace kazoru {
 
-// Counts the solution (a digit for every covered cell, in the order of coveredCells): the first
-// becomes result.Solution, the second is compared with it for result.DifferingCells.
 // Empties the result for a new search.
 void StartResult(SearchResult& result);
 
+// Counts the solution (a digit for every covered cell, in the order of coveredCells): the first
+// becomes result.Solution, the second is compared with it for result.DifferingCells.
 void AddSolution(SearchResult& result, std::span<const std::int8_t> solution,
     std::span<const std::int16_t> coveredCells);
 
