@@ -12,8 +12,11 @@ BoardModel::BoardModel(PictureSink& picture)
 
 void BoardModel::ClearCells()
 {
+    // A copy of a board cleared once: filling the ten-byte cells one by one cost a quarter of a
+    // batch's time on classic puzzles (two clears for each puzzle loaded).
+    static constexpr std::array<Cell, CellCount> Cleared {};
     EmptyCount = 0;
-    Board.fill(Cell {});
+    Board = Cleared;
 }
 
 void BoardModel::ResetPuzzle()
