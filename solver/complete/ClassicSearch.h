@@ -37,7 +37,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace kazoru {
 
