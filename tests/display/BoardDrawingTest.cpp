@@ -1,3 +1,4 @@
+#include "PixelCount.h"
 #include "TextStatusLine.h"
 
 #include <BoardDisplay.h>
@@ -15,16 +16,6 @@ constexpr int CentreFrame = 1464; // rows and columns 24..32
 constexpr int Given = CellIndexOf(24, 24); // holds a 2
 constexpr int Answer = CellIndexOf(25, 24); // holds a 5
 constexpr int EmptyCell = CellIndexOf(26, 25);
-
-int Count(const QImage& image, const QRect& rect, QRgb colour)
-{
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            count += image.pixel(x, y) == colour ? 1 : 0;
-    }
-    return count;
-}
 
 // The place of pencil mark digit (1..9) in a cell interior: a third of it each way.
 QRect NotePlace(const QRect& interior, int digit)
@@ -103,9 +94,10 @@ private Q_SLOTS:
         // The frame's outline on its outer grid line, as wide as a line; a thin line inside.
         const QRect outline(
             QPoint(qRound(GridLinePixel(24) * scale), cell.top()), QSize(lineWidth, cell.height()));
-        QCOMPARE(Count(image, outline, FrameOutlineColour), outline.width() * outline.height());
+        QCOMPARE(testing::PixelsOf(image, outline, FrameOutlineColour),
+            outline.width() * outline.height());
         QCOMPARE(image.pixel(cell.left() - 1, cell.center().y()), ThinLineColour);
-        QCOMPARE(Count(image, cell, BackgroundColour), cell.width() * cell.height());
+        QCOMPARE(testing::PixelsOf(image, cell, BackgroundColour), cell.width() * cell.height());
     }
 
     void cursorsAndMarksAreDrawnAtScale_data()
@@ -202,11 +194,11 @@ private Q_SLOTS:
         else if (onTopLine)
             area = QRect(area.left() + 3 * area.width(), area.top() - 1, 1, 1);
         const QImage plain = DrawAt(Scale);
-        QCOMPARE(Count(plain, area, colour), 0);
-        QVERIFY(Count(plain, area, absent) > 0);
+        QCOMPARE(testing::PixelsOf(plain, area, colour), 0);
+        QVERIFY(testing::PixelsOf(plain, area, absent) > 0);
         display_.SetOverlay(overlay);
         QVERIFY(!display_.ShowsPicture());
-        QVERIFY(Count(DrawAt(Scale), area, colour) > 0);
+        QVERIFY(testing::PixelsOf(DrawAt(Scale), area, colour) > 0);
     }
 
     // Below 200 % a pencil mark is a dot in its place; the rest of the cell stays blank.
@@ -218,9 +210,9 @@ private Q_SLOTS:
         display_.SetOverlay(overlay);
         const QRect interior = Interior(EmptyCell, 1.0);
         const QImage image = DrawAt(1.0);
-        QCOMPARE(Count(image, NotePlace(interior, 5), NoteColour), 1);
-        QCOMPARE(
-            Count(image, interior, BackgroundColour), interior.width() * interior.height() - 1);
+        QCOMPARE(testing::PixelsOf(image, NotePlace(interior, 5), NoteColour), 1);
+        QCOMPARE(testing::PixelsOf(image, interior, BackgroundColour),
+            interior.width() * interior.height() - 1);
     }
 
     // Out-of-range entries of an overlay draw nothing and read nothing outside the board.
@@ -233,7 +225,8 @@ private Q_SLOTS:
         display_.SetOverlay(overlay);
         const QImage image = DrawAt(2.0);
         const QRect interior = Interior(EmptyCell, 2.0);
-        QCOMPARE(Count(image, interior, BackgroundColour), interior.width() * interior.height());
+        QCOMPARE(testing::PixelsOf(image, interior, BackgroundColour),
+            interior.width() * interior.height());
     }
 
     // The screen image is what shows when nothing is laid over the board.

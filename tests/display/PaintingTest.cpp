@@ -1,3 +1,4 @@
+#include "PixelCount.h"
 #include "TextStatusLine.h"
 
 #include <BoardDisplay.h>
@@ -29,13 +30,7 @@ bool BorderIs(const QImage& image, const QRect& rect, QRgb colour)
 // How many pixels of the interior of (col, row) have the colour.
 int InteriorPixelsOf(const QImage& image, int col, int row, QRgb colour)
 {
-    const QRect interior = CellInteriorRect(col, row);
-    int count = 0;
-    for (int y = interior.top(); y <= interior.bottom(); ++y) {
-        for (int x = interior.left(); x <= interior.right(); ++x)
-            count += image.pixel(x, y) == colour ? 1 : 0;
-    }
-    return count;
+    return testing::PixelsOf(image, CellInteriorRect(col, row), colour);
 }
 
 constexpr int InteriorPixelCount = GlyphPixels * GlyphPixels;
