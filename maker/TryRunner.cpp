@@ -120,8 +120,10 @@ TryRunner::Removal TryRunner::TryRemoval(const CellOrbit& orbit)
     const int cells[] { orbit.First, orbit.Second };
     const int count = orbit.Size();
     int digits[2];
+    std::int32_t taken[2];
     for (int i = 0; i < count; ++i) {
         digits[i] = position_->Board[cells[i]].Value;
+        taken[i] = EncodePiece(digits[i], cells[i]);
         position_->SetCell(ColumnOf(cells[i]), RowOf(cells[i]), 0);
     }
     Removal removal = Removal::Kept;
@@ -131,7 +133,7 @@ TryRunner::Removal TryRunner::TryRemoval(const CellOrbit& orbit)
         = !grades_ || grades_->Greatest >= logic::InfoOf(logic::Technique::NakedSingle).Least;
     const bool nakedSingles
         = std::all_of(cells, cells + count, [&](int cell) { return IsNakedSingle(cell); });
-    if (!nakedSingles && !IsUnique())
+    if (!nakedSingles && !IsUnique(std::span(taken, count)))
         removal = Removal::NeedsGiven;
     else if ((!nakedSingles || !singlesAllowed) && TooHard())
         removal = Removal::TooHard;
@@ -177,9 +179,9 @@ bool TryRunner::IsNakedSingle(int cell) const
     return std::count(counters.begin(), counters.end(), 0) == 1;
 }
 
-bool TryRunner::IsUnique()
+bool TryRunner::IsUnique(std::span<const std::int32_t> taken)
 {
-    search_.Count(Givens(), { .SolutionLimit = 2, .Cancel = stop_.Cancel }, result_);
+    search_.CountAfterTaking(Givens(), taken, { .Cancel = stop_.Cancel }, result_);
     return result_.Complete && result_.Count == 1;
 }
 

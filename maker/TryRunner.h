@@ -21,7 +21,10 @@
 // rating stay as they were.
 //
 // Costs: one complete search (counting to 2) for each given whose removal is not settled that
-// way, and one rating search for each unique one below the top level. One object per thread.
+// way, and one rating search for each unique one below the top level. The complete searches
+// are checks after taking (CompleteSearch::CountAfterTaking): the position was unique before,
+// so a second solution lacks a given just taken, and on a large layout the checks share one
+// learning search. One object per thread.
 
 #include "MadePuzzle.h"
 #include "PointSymmetry.h"
@@ -87,7 +90,8 @@ private:
     bool Stopped() const;
     Removal TryRemoval(const CellOrbit& orbit);
     bool IsNakedSingle(int cell) const;
-    bool IsUnique();
+    // Whether the givens left are unique, taken just now from a unique position.
+    bool IsUnique(std::span<const std::int32_t> taken);
     bool TooHard();
     // The grade of the givens left, up to the range's top; none above it or when stopped.
     std::optional<MadeGrade> GradeAtMostTop();

@@ -34,6 +34,12 @@ void CompleteSearch::Count(
     engine_->Run(givens, limits, nullptr, result);
 }
 
+void CompleteSearch::CountAfterTaking(std::span<const std::int32_t> givens,
+    std::span<const std::int32_t> taken, const SearchLimits& limits, SearchResult& result)
+{
+    engine_->CountAfterTaking(givens, taken, limits, result);
+}
+
 SearchResult CompleteSearch::Count(std::span<const std::int32_t> givens, const SearchLimits& limits)
 {
     SearchResult result;

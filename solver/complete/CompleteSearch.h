@@ -71,6 +71,18 @@ public:
         std::span<const std::int32_t> givens, const SearchLimits& limits, SearchResult& result);
     SearchResult Count(std::span<const std::int32_t> givens, const SearchLimits& limits = {});
 
+    // Counts the solutions of the givens up to 2 when, with the pieces of taken given as well,
+    // they have exactly one (a puzzle maker's position before it took those givens away): a
+    // second solution then lacks one of them, which the search uses. Count, Complete and
+    // Guesses as Count sets them with a limit of 2 (limits.SolutionLimit is not used);
+    // Solution and DifferingCells are not to be read. When taken is not so, the count may be
+    // wrong. Made for many checks in a row: on a layout of several frames, what the depth-first
+    // search does not settle within a small budget goes to a learning search kept from one
+    // check to the next with all it has learned (its clauses are built once); what it learns
+    // follows from the layout alone, so each answer is exact whatever came before.
+    void CountAfterTaking(std::span<const std::int32_t> givens,
+        std::span<const std::int32_t> taken, const SearchLimits& limits, SearchResult& result);
+
     // One solution with these givens, the alternatives of every guess taken in an order drawn
     // from random: the same seed gives the same solution. result.Count is 1, or 0 when there is
     // none (or, with Complete false, none was found within the limits; SolutionLimit is not

@@ -16,6 +16,11 @@ constexpr std::int64_t BudgetWork = 80'000'000;
 constexpr std::int64_t SmallestBudget = 500;
 constexpr std::int64_t LargestBudget = 200'000;
 
+// In CountAfterTaking the learning search is kept with its clauses, and a check handed over
+// costs it some milliseconds: there the depth-first search gets this work only (on the whole
+// raster about 1,100 guesses, 20 ms).
+constexpr std::int64_t AfterTakingWork = 4'000'000;
+
 // The conflicts the solver may take to find a second solution beside the one it has found,
 // before the probes take over.
 constexpr std::int64_t ForbiddenConflicts = 200;
@@ -40,11 +45,13 @@ bool IsSet(const std::atomic<bool>* flag)
 
 } // namespace
 
-HandOverSearch::HandOverSearch(const CompleteLayout& layout, std::int64_t budget)
+HandOverSearch::HandOverSearch(
+    const CompleteLayout& layout, std::int64_t budget, std::int64_t afterTaking)
     : layout_(layout)
     , depthFirst_(MakeDepthFirstEngine(layout))
     , learning_(layout)
     , budget_(budget)
+    , afterTakingBudget_(afterTaking)
     , candidates_(layout.CoveredCount())
 {
 }
@@ -53,6 +60,12 @@ std::int64_t HandOverSearch::BudgetFor(const CompleteLayout& layout)
 {
     return std::clamp(
         BudgetWork / std::max(1, layout.CoveredCount()), SmallestBudget, LargestBudget);
+}
+
+std::int64_t HandOverSearch::AfterTakingBudgetFor(const CompleteLayout& layout)
+{
+    return std::clamp(
+        AfterTakingWork / std::max(1, layout.CoveredCount()), SmallestBudget, LargestBudget);
 }
 
 void HandOverSearch::Run(std::span<const std::int32_t> givens, const SearchLimits& limits,
@@ -69,6 +82,26 @@ void HandOverSearch::Run(std::span<const std::int32_t> givens, const SearchLimit
         const Outcome outcome = CountWithLearning(givens, limits, random != nullptr, result);
         result.Complete = outcome != Outcome::Stopped;
     }
+}
+
+void HandOverSearch::CountAfterTaking(std::span<const std::int32_t> givens,
+    std::span<const std::int32_t> taken, const SearchLimits& limits, SearchResult& result)
+{
+    SearchLimits firstLimits = limits;
+    firstLimits.SolutionLimit = 2;
+    firstLimits.GuessLimit = std::min(limits.GuessLimit, afterTakingBudget_);
+    depthFirst_->Run(givens, firstLimits, nullptr, result);
+    if (result.Complete || result.Guesses >= limits.GuessLimit || IsSet(limits.Cancel))
+        return;
+    StartAgain(result);
+    if (!kept_) {
+        kept_ = std::make_unique<LearningSearch>(layout_);
+        kept_->StartOpen();
+    }
+    const Outcome outcome = kept_->FindAssuming(givens, taken, limits, result);
+    result.Complete = outcome != Outcome::Stopped;
+    if (result.Complete) // the solution that holds every taken piece, beside any found here
+        ++result.Count;
 }
 
 // Solution after solution, each forbidden once found. With a limit of 2, when the first
@@ -141,13 +174,14 @@ std::unique_ptr<SearchEngine> MakeSearchEngine(const CompleteLayout& layout, Eng
     case EngineChoice::BitsetDepthFirst:
         return MakeBitSearch(layout);
     case EngineChoice::Learning:
-        return std::make_unique<HandOverSearch>(layout, 0);
+        return std::make_unique<HandOverSearch>(layout, 0, 0);
     case EngineChoice::BySize:
         break;
     }
     if (layout.CoveredCount() <= OneFrameCells)
         return MakeDepthFirstEngine(layout);
-    return std::make_unique<HandOverSearch>(layout, HandOverSearch::BudgetFor(layout));
+    return std::make_unique<HandOverSearch>(
+        layout, HandOverSearch::BudgetFor(layout), HandOverSearch::AfterTakingBudgetFor(layout));
 }
 
 } // namespace kazoru

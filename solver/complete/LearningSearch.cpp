@@ -16,6 +16,7 @@ namespace {
 constexpr int Satisfiable = 10;
 constexpr int Unsatisfiable = 20;
 constexpr int WordBits = CompleteLayout::WordBits;
+constexpr std::uint16_t AllDigits = (1u << DigitCount) - 1;
 
 // Stops the solver once the cancel flag reads true; the solver polls it now and then.
 class CancelWatch final : public CaDiCaL::Terminator {
@@ -294,11 +295,43 @@ auto LearningSearch::Next(const SearchLimits& limits, std::int64_t conflicts, Se
     if (result.Count > 0)
         ForbidSolution(*solver_, candidates_);
     const Outcome outcome = Solve(limits, conflicts, result);
-    if (outcome == Outcome::Found) {
-        ReadSolution(*solver_, candidates_);
-        AddSolution(result, solution_, layout_.CoveredCells());
-    }
+    if (outcome == Outcome::Found)
+        Record(result);
     return outcome;
+}
+
+void LearningSearch::StartOpen()
+{
+    Start(std::vector<std::uint16_t>(layout_.CoveredCount(), AllDigits), nullptr);
+}
+
+auto LearningSearch::FindAssuming(std::span<const std::int32_t> givens,
+    std::span<const std::int32_t> lacking, const SearchLimits& limits, SearchResult& result)
+    -> Outcome
+{
+    int lacked = 0;
+    layout_.ForEachGiven(lacking, [&](int cell, int digit) {
+        solver_->constrain(-variables_[cell * DigitCount + digit]);
+        ++lacked;
+        return true;
+    });
+    if (lacked == 0) // no solution lacks one of no pieces
+        return Outcome::NoMore;
+    solver_->constrain(0);
+    layout_.ForEachGiven(givens, [&](int cell, int digit) {
+        solver_->assume(variables_[cell * DigitCount + digit]);
+        return true;
+    });
+    const Outcome outcome = Solve(limits, std::numeric_limits<std::int64_t>::max(), result);
+    if (outcome == Outcome::Found)
+        Record(result);
+    return outcome;
+}
+
+void LearningSearch::Record(SearchResult& result)
+{
+    ReadSolution(*solver_, candidates_);
+    AddSolution(result, solution_, layout_.CoveredCells());
 }
 
 // The solver within the guesses left and the conflicts given.
@@ -345,10 +378,8 @@ auto LearningSearch::SecondByProbes(const SearchLimits& limits, SearchResult& re
             AddUnit(*solver_, fixed);
         AddUnit(*solver_, -variable);
         const Outcome outcome = Solve(limits, std::numeric_limits<std::int64_t>::max(), result);
-        if (outcome == Outcome::Found) {
-            ReadSolution(*solver_, candidates_);
-            AddSolution(result, solution_, layout_.CoveredCells());
-        }
+        if (outcome == Outcome::Found)
+            Record(result);
         if (outcome != Outcome::NoMore)
             return outcome;
         fixed_.push_back(variable);

@@ -30,6 +30,13 @@
 // answer: each count starts a fresh solver, which has no clock of its own, and its seed and
 // phases come from the caller's random sequence.
 //
+// Questions in a row (StartOpen, FindAssuming): one solver on the layout without givens, kept
+// from question to question; each question's givens are assumed, and its clause that a
+// solution lacks one of some pieces set, for that question alone (the solver's assumptions and
+// constraint). A clause the solver learns follows from the layout's clauses, whatever was
+// assumed, so it holds for every later question too: each answer is exact, and only the time
+// it takes depends on the questions before.
+//
 // Allocation: the solver allocates its clauses, watches and learned clauses as it goes, which
 // cannot be bounded from here; so does each Start (a fresh solver). The guesses reported are
 // the solver's learned clauses, one for each contradiction it meets.
@@ -75,6 +82,16 @@ public:
     // Starts fresh solvers, so Next may follow only after a Start.
     Outcome SecondByProbes(const SearchLimits& limits, SearchResult& result);
 
+    // A fresh solver on the layout without givens, for many questions in a row (FindAssuming).
+    void StartOpen();
+    // After StartOpen: a solution with these givens (piece codes as CompleteSearch takes them)
+    // that lacks at least one of the pieces of lacking, within the limits. The solver keeps what
+    // it learns for the next question: a learned clause follows from the layout's clauses
+    // alone, as givens and lacking are only assumed for this one question. A solution found is
+    // counted into result, and the solver's conflicts into its guesses.
+    Outcome FindAssuming(std::span<const std::int32_t> givens,
+        std::span<const std::int32_t> lacking, const SearchLimits& limits, SearchResult& result);
+
 private:
     class ConflictCount;
 
@@ -92,6 +109,7 @@ private:
     Outcome Solve(const SearchLimits& limits, std::int64_t conflicts, SearchResult& result);
     void ForbidSolution(CaDiCaL::Solver& solver, std::span<const std::uint16_t> candidates) const;
     void ReadSolution(CaDiCaL::Solver& solver, std::span<const std::uint16_t> candidates);
+    void Record(SearchResult& result);
 
     // Two units' cells that the other lacks.
     struct OverlapSides {

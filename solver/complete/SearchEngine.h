@@ -26,6 +26,16 @@ public:
     virtual void Run(std::span<const std::int32_t> givens, const SearchLimits& limits,
         SplitMix64* random, SearchResult& result)
         = 0;
+
+    // Counts the solutions of the givens up to 2 when, with the pieces of taken given as well,
+    // they have exactly one; the result as CompleteSearch states it. This one just counts.
+    virtual void CountAfterTaking(std::span<const std::int32_t> givens,
+        std::span<const std::int32_t> /*taken*/, const SearchLimits& limits, SearchResult& result)
+    {
+        SearchLimits twoAtMost = limits;
+        twoAtMost.SolutionLimit = 2;
+        Run(givens, twoAtMost, nullptr, result);
+    }
 };
 
 class DepthFirstEngine : public SearchEngine {

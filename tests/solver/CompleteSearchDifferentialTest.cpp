@@ -4,7 +4,8 @@
 // away. Each engine alone as well as the choice by size, and the positions of a row counted on
 // one thread and on two at once. The classic grid's own engine against the bitset search on
 // whole corpus files. On the block layouts, beyond the plain counter's reach, the engines
-// against each other, and their solutions against the plain counter.
+// against each other, and their solutions against the plain counter. The check after givens
+// are taken away, with its learning search kept from check to check, against counting afresh.
 
 #include "Fixtures.h"
 
@@ -331,6 +332,59 @@ private Q_SLOTS:
                 CheckDifferingCellsWhereCountable(
                     puzzles[i].Frames, classic.SolutionPieces(ours), ours.DifferingCells);
         }
+    }
+
+    // As a puzzle maker takes givens away from a full solution, one or two at a time, each
+    // removal kept while the givens stay unique: every check after taking against a count of
+    // the same givens by a search of its own. The learning choice hands nearly every check to
+    // the kept learning search, which so answers hundreds of them in a row.
+    void countAfterTaking_data()
+    {
+        QTest::addColumn<Codes>("frames");
+        QTest::addColumn<EngineChoice>("engine");
+        random_ = SplitMix64(1);
+        const Codes block = testing::LayoutLists(testing::BlockLayout { 3, 2, 1 }).Frames;
+        for (const EngineChoice engine : { EngineChoice::BySize, EngineChoice::Learning }) {
+            const char* name = engine == EngineChoice::BySize ? "by size" : "learning";
+            QTest::addRow("one frame, %s", name) << RandomFrames(1, 0, true) << engine;
+            QTest::addRow("three frames off the raster, %s", name)
+                << RandomFrames(3, 2, false) << engine;
+            QTest::addRow("six frames, %s", name) << RandomFrames(6, 4, true) << engine;
+            QTest::addRow("3 x 3 block, %s", name) << block << engine;
+        }
+    }
+
+    void countAfterTaking()
+    {
+        QFETCH(Codes, frames);
+        QFETCH(EngineChoice, engine);
+        CompleteSearch search(frames, engine);
+        CompleteSearch counter(frames);
+        SearchResult result;
+        search.RandomSolution({}, random_, {}, result);
+        QCOMPARE(result.Count, 1);
+        Codes givens = search.SolutionPieces(result);
+        random_.Shuffle(std::span(givens));
+        int nonUnique = 0;
+        for (std::size_t next = 0; next < givens.size();) {
+            const std::size_t taking = std::min<std::size_t>(givens.size() - next, 1 + next % 2);
+            const Codes left = [&] {
+                Codes codes(givens.begin(), givens.begin() + next);
+                codes.insert(codes.end(), givens.begin() + next + taking, givens.end());
+                return codes;
+            }();
+            const Codes taken(givens.begin() + next, givens.begin() + next + taking);
+            search.CountAfterTaking(left, taken, {}, result);
+            const SearchResult counted = counter.Count(left, { .SolutionLimit = 2 });
+            QVERIFY(result.Complete && counted.Complete);
+            QCOMPARE(result.Count, counted.Count);
+            if (counted.Count == 1)
+                givens = left;
+            else
+                next += taking; // kept given
+            nonUnique += counted.Count == 2 ? 1 : 0;
+        }
+        QVERIFY2(nonUnique > 0, "every removal kept the givens unique");
     }
 
     // One seed of each block layout; every seed in the long run.
