@@ -38,9 +38,8 @@ public:
     void Run(std::span<const std::int32_t> givens, const SearchLimits& limits, SplitMix64* random,
         SearchResult& result) override;
     // The depth-first search within a smaller budget, then the kept learning search.
-    void CountAfterTaking(std::span<const std::int32_t> givens,
-        std::span<const std::int32_t> taken, const SearchLimits& limits,
-        SearchResult& result) override;
+    void CountAfterTaking(std::span<const std::int32_t> givens, std::span<const std::int32_t> taken,
+        const SearchLimits& limits, SearchResult& result) override;
 
 private:
     using Outcome = LearningSearch::Outcome;
