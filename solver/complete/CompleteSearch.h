@@ -80,8 +80,8 @@ public:
     // search does not settle within a small budget goes to a learning search kept from one
     // check to the next with all it has learned (its clauses are built once); what it learns
     // follows from the layout alone, so each answer is exact whatever came before.
-    void CountAfterTaking(std::span<const std::int32_t> givens,
-        std::span<const std::int32_t> taken, const SearchLimits& limits, SearchResult& result);
+    void CountAfterTaking(std::span<const std::int32_t> givens, std::span<const std::int32_t> taken,
+        const SearchLimits& limits, SearchResult& result);
 
     // One solution with these givens, the alternatives of every guess taken in an order drawn
     // from random: the same seed gives the same solution. result.Count is 1, or 0 when there is
