@@ -18,8 +18,9 @@ constexpr std::int64_t LargestBudget = 200'000;
 
 // In CountAfterTaking the learning search is kept with its clauses, and a check handed over
 // costs it some milliseconds: there the depth-first search gets this work only (on the whole
-// raster about 1,100 guesses, 20 ms).
-constexpr std::int64_t AfterTakingWork = 4'000'000;
+// raster about 280 guesses, a few milliseconds; the maker there at level 3 took a fifth longer
+// with four times as much, and twice as long with sixteen times).
+constexpr std::int64_t AfterTakingWork = 1'000'000;
 
 // The conflicts the solver may take to find a second solution beside the one it has found,
 // before the probes take over.
