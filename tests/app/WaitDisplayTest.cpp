@@ -65,9 +65,14 @@ private Q_SLOTS:
         // A loaded machine may deliver the first tick late: the seconds are whatever has passed.
         static const QRegularExpression counted(u"^解の検査中… ([0-9]+) 秒（Esc で中断）$"_s);
         QTRY_VERIFY_WITH_TIMEOUT(counted.match(status_.Text()).hasMatch(), 3000);
-        const QString seconds = counted.match(status_.Text()).captured(1);
+        const int seconds = counted.match(status_.Text()).captured(1).toInt();
         wait.ShowProgress(u"問題を作成中… 試行 2／9"_s);
-        QCOMPARE(status_.Text(), u"問題を作成中… 試行 2／9 %1 秒（Esc で中断）"_s.arg(seconds));
+        // The seconds as they stand now: the same, or more where the machine lagged since.
+        static const QRegularExpression progress(
+            u"^問題を作成中… 試行 2／9 ([0-9]+) 秒（Esc で中断）$"_s);
+        const QRegularExpressionMatch shown = progress.match(status_.Text());
+        QVERIFY2(shown.hasMatch(), qPrintable(status_.Text()));
+        QVERIFY(shown.captured(1).toInt() >= seconds);
         model_.Mode = NormalMode;
         wait.End();
         QVERIFY(panel_->isEnabled() && board_->isEnabled() && EditingShown());

@@ -33,6 +33,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [[ -s $work/kazoru.log ]] && echo "The program's output:" >&2 && tail -n 20 "$work/kazoru.log" >&2
     exit 1
 }
 
@@ -42,7 +43,9 @@ mkdir -p "$work/bin" "$work/home" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$program" "$work/bin/Kazoru"
 
-Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: without it the server starts afresh when its last client goes, and the program
+# started again just after the first run closed could not connect during that (seen under load).
+Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
