@@ -309,6 +309,8 @@ auto LearningSearch::FindAssuming(std::span<const std::int32_t> givens,
     std::span<const std::int32_t> lacking, const SearchLimits& limits, SearchResult& result)
     -> Outcome
 {
+    if (SearchStopped(limits, result)) // before anything is assumed for a solve that won't run
+        return Outcome::Stopped;
     int lacked = 0;
     layout_.ForEachGiven(lacking, [&](int cell, int digit) {
         solver_->constrain(-variables_[cell * DigitCount + digit]);
