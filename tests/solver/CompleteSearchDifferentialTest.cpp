@@ -337,7 +337,7 @@ private Q_SLOTS:
     // As a puzzle maker takes givens away from a full solution, one or two at a time, each
     // removal kept while the givens stay unique: every check after taking against a count of
     // the same givens by a search of its own. The learning choice hands nearly every check to
-    // the kept learning search, which so answers hundreds of them in a row.
+    // the kept learning search, which so answers dozens of them in a row.
     void countAfterTaking_data()
     {
         QTest::addColumn<Codes>("frames");
@@ -381,7 +381,7 @@ private Q_SLOTS:
             if (counted.Count == 1)
                 givens = left;
             else
-                next += taking; // kept given
+                next += taking; // needed: they stay
             nonUnique += counted.Count == 2 ? 1 : 0;
         }
         QVERIFY2(nonUnique > 0, "every removal kept the givens unique");
