@@ -44,6 +44,12 @@ bool IsSet(const std::atomic<bool>* flag)
     return flag != nullptr && flag->load(std::memory_order_relaxed);
 }
 
+// The depth-first search's guesses for this work on the layout, within the bounds.
+std::int64_t GuessesFor(std::int64_t work, const CompleteLayout& layout)
+{
+    return std::clamp(work / std::max(1, layout.CoveredCount()), SmallestBudget, LargestBudget);
+}
+
 } // namespace
 
 HandOverSearch::HandOverSearch(
@@ -59,25 +65,19 @@ HandOverSearch::HandOverSearch(
 
 std::int64_t HandOverSearch::BudgetFor(const CompleteLayout& layout)
 {
-    return std::clamp(
-        BudgetWork / std::max(1, layout.CoveredCount()), SmallestBudget, LargestBudget);
+    return GuessesFor(BudgetWork, layout);
 }
 
 std::int64_t HandOverSearch::AfterTakingBudgetFor(const CompleteLayout& layout)
 {
-    return std::clamp(
-        AfterTakingWork / std::max(1, layout.CoveredCount()), SmallestBudget, LargestBudget);
+    return GuessesFor(AfterTakingWork, layout);
 }
 
 void HandOverSearch::Run(std::span<const std::int32_t> givens, const SearchLimits& limits,
     SplitMix64* random, SearchResult& result)
 {
-    SearchLimits firstLimits = limits;
-    firstLimits.GuessLimit = std::min(limits.GuessLimit, budget_);
-    depthFirst_->Run(givens, firstLimits, random, result);
-    if (result.Complete || result.Guesses >= limits.GuessLimit || IsSet(limits.Cancel))
+    if (SettledDepthFirst(givens, limits, budget_, random, result))
         return;
-    StartAgain(result);
     if (depthFirst_->Deduce(givens, candidates_)) {
         learning_.Start(candidates_, random);
         const Outcome outcome = CountWithLearning(givens, limits, random != nullptr, result);
@@ -88,13 +88,8 @@ void HandOverSearch::Run(std::span<const std::int32_t> givens, const SearchLimit
 void HandOverSearch::CountAfterTaking(std::span<const std::int32_t> givens,
     std::span<const std::int32_t> taken, const SearchLimits& limits, SearchResult& result)
 {
-    SearchLimits firstLimits = limits;
-    firstLimits.SolutionLimit = 2;
-    firstLimits.GuessLimit = std::min(limits.GuessLimit, afterTakingBudget_);
-    depthFirst_->Run(givens, firstLimits, nullptr, result);
-    if (result.Complete || result.Guesses >= limits.GuessLimit || IsSet(limits.Cancel))
+    if (SettledDepthFirst(givens, CountingToTwo(limits), afterTakingBudget_, nullptr, result))
         return;
-    StartAgain(result);
     if (!kept_) {
         kept_ = std::make_unique<LearningSearch>(layout_);
         kept_->StartOpen();
@@ -125,6 +120,20 @@ auto HandOverSearch::CountWithLearning(std::span<const std::int32_t> givens,
     if (outcome == Outcome::OutOfConflicts)
         outcome = learning_.SecondByProbes(limits, result);
     return outcome;
+}
+
+// The depth-first search within the budget: true when it settled the count or the limits
+// stopped it; else what it found is dropped (StartAgain) for the learning search.
+bool HandOverSearch::SettledDepthFirst(std::span<const std::int32_t> givens,
+    const SearchLimits& limits, std::int64_t budget, SplitMix64* random, SearchResult& result)
+{
+    SearchLimits budgeted = limits;
+    budgeted.GuessLimit = std::min(limits.GuessLimit, budget);
+    depthFirst_->Run(givens, budgeted, random, result);
+    if (result.Complete || result.Guesses >= limits.GuessLimit || IsSet(limits.Cancel))
+        return true;
+    StartAgain(result);
+    return false;
 }
 
 // Drops what a search found, but its guesses.

@@ -44,6 +44,8 @@ public:
 private:
     using Outcome = LearningSearch::Outcome;
 
+    bool SettledDepthFirst(std::span<const std::int32_t> givens, const SearchLimits& limits,
+        std::int64_t budget, SplitMix64* random, SearchResult& result);
     static void StartAgain(SearchResult& result);
     Outcome CountWithLearning(std::span<const std::int32_t> givens, const SearchLimits& limits,
         bool oneWanted, SearchResult& result);

@@ -32,9 +32,15 @@ public:
     virtual void CountAfterTaking(std::span<const std::int32_t> givens,
         std::span<const std::int32_t> /*taken*/, const SearchLimits& limits, SearchResult& result)
     {
-        SearchLimits twoAtMost = limits;
-        twoAtMost.SolutionLimit = 2;
-        Run(givens, twoAtMost, nullptr, result);
+        Run(givens, CountingToTwo(limits), nullptr, result);
+    }
+
+protected:
+    // The limits of a check after taking: as given, counting up to 2.
+    static SearchLimits CountingToTwo(SearchLimits limits)
+    {
+        limits.SolutionLimit = 2;
+        return limits;
     }
 };
 
