@@ -119,11 +119,9 @@ TryRunner::Removal TryRunner::TryRemoval(const CellOrbit& orbit)
 {
     const int cells[] { orbit.First, orbit.Second };
     const int count = orbit.Size();
-    int digits[2];
-    std::int32_t taken[2];
+    std::int32_t taken[2]; // the givens, to put back where the removal is refused
     for (int i = 0; i < count; ++i) {
-        digits[i] = position_->Board[cells[i]].Value;
-        taken[i] = EncodePiece(digits[i], cells[i]);
+        taken[i] = EncodePiece(position_->Board[cells[i]].Value, cells[i]);
         position_->SetCell(ColumnOf(cells[i]), RowOf(cells[i]), 0);
     }
     Removal removal = Removal::Kept;
@@ -139,7 +137,7 @@ TryRunner::Removal TryRunner::TryRemoval(const CellOrbit& orbit)
         removal = Removal::TooHard;
     if (removal != Removal::Kept) {
         for (int i = 0; i < count; ++i)
-            position_->SetCell(ColumnOf(cells[i]), RowOf(cells[i]), digits[i]);
+            position_->SetCell(ColumnOf(cells[i]), RowOf(cells[i]), PieceDigit(taken[i]));
     }
     return removal;
 }
